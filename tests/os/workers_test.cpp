@@ -1,0 +1,89 @@
+#include "os/run_jobs.h"
+#include "os/workers.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <barrier>
+#include <latch>
+
+namespace QEL::os {
+namespace {
+
+void RunJobsThatWaitForOneAnother()
+{
+    constexpr int kJobs = 200;
+    std::latch allRunning(kJobs);
+    std::vector<pplx::task<void>> jobs;
+    for (int i = 0; i < kJobs; ++i)
+        jobs.push_back(pplx::create_task([&] { allRunning.arrive_and_wait(); }, OnWorkers()));
+    for (const auto& job : jobs)
+        job.get();
+}
+
+class WorkersDeathTest : public testing::Test {
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(WorkersDeathTest, JobsThatWaitForOneAnotherCompleteAndTheProcessExits)
+{
+    const auto run = [] {
+        RunJobsThatWaitForOneAnother();
+        RunJobsThatWaitForOneAnother(); // now on idle threads
+        std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WorkersDeathTest, ABlockedJobDoesNotHoldUpTheExit)
+{
+    const auto run = [] {
+        static std::latch never(1);
+        pplx::create_task([] { never.wait(); }, OnWorkers());
+        std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+TEST(RunJobs, RunsEachJobOnceAndFillsButNeverExceedsTheLimit)
+{
+    constexpr int kLimit = 4;
+    std::barrier windowFull(kLimit);
+    std::atomic<int> running = 0;
+    std::vector<int> runs(40);
+    RunJobs(runs.size(), kLimit, [&](size_t index) {
+        EXPECT_LE(++running, kLimit);
+        windowFull.arrive_and_wait();
+        ++runs[index];
+        --running;
+    });
+    EXPECT_THAT(runs, testing::Each(1));
+}
+
+TEST(RunJobs, StartsNoJobAfterAFailure)
+{
+    size_t started = 0;
+    const auto job = [&](size_t index) {
+        ++started;
+        if (index == 2)
+            throw "not an exception class";
+    };
+    EXPECT_THROW(RunJobs(10, 1, job), const char*);
+    EXPECT_EQ(started, 3u);
+}
+
+TEST(RunJobs, WaitsForRunningJobsAndPrefersARealFailureToACancellation)
+{
+    std::latch bothRunning(2);
+    const auto job = [&](size_t index) {
+        bothRunning.arrive_and_wait();
+        if (index == 0)
+            throw pplx::task_canceled();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        throw std::runtime_error("the real failure");
+    };
+    EXPECT_THROW(RunJobs(2, 2, job), std::runtime_error);
+}
+
+} // namespace
+} // namespace QEL::os
