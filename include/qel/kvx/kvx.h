@@ -1,0 +1,8 @@
+#pragma once
+
+// Everything that the library exports, and the framework types that its interfaces use.
+
+#include <qel/api/api.h>
+#include <qel/kvx/endpoints.h>
+#include <qel/kvx/schemas.h>
+#include <qel/kvx/string_util.h>

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <qel/api/blob.h>
+#include <qel/api/brep.h>
+#include <qel/api/curves.h>
+#include <qel/api/date_time.h>
+#include <qel/api/events.h>
+#include <qel/api/exceptions.h>
+#include <qel/api/file.h>
+#include <qel/api/geometry.h>
+#include <qel/api/id_set.h>
+#include <qel/api/numerics.h>
+#include <qel/api/object.h>
+#include <qel/api/polygon_mesh.h>
+#include <qel/api/properties.h>
+#include <qel/api/render_style.h>
+#include <qel/api/structure.h>
+#include <qel/api/text.h>
+#include <qel/api/token_helper.h>
+#include <qel/api/traits.h>
+#include <qel/api/util.h>
