@@ -3,6 +3,9 @@
 // Everything that the library exports, and the framework types that its interfaces use.
 
 #include <qel/api/api.h>
+#include <qel/kvx/binary_reference.h>
+#include <qel/kvx/custom_id.h>
 #include <qel/kvx/endpoints.h>
+#include <qel/kvx/exchange_data.h>
 #include <qel/kvx/schemas.h>
 #include <qel/kvx/string_util.h>
