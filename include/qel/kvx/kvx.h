@@ -5,6 +5,7 @@
 #include <qel/api/api.h>
 #include <qel/kvx/binary_reference.h>
 #include <qel/kvx/custom_id.h>
+#include <qel/krn/krn.h>
 #include <qel/kvx/endpoints.h>
 #include <qel/kvx/exchange_data.h>
 #include <qel/kvx/schemas.h>

@@ -1,0 +1,4 @@
+#pragma once
+
+#include <qel/krn/body.h>
+#include <qel/krn/brep.h>
