@@ -10,3 +10,4 @@
 #include <qel/kvx/exchange_data.h>
 #include <qel/kvx/schemas.h>
 #include <qel/kvx/string_util.h>
+#include <qel/kvx/token_helper.h>
