@@ -3,11 +3,12 @@
 // Everything that the library exports, and the framework types that its interfaces use.
 
 #include <qel/api/api.h>
+#include <qel/krn/krn.h>
 #include <qel/kvx/binary_reference.h>
 #include <qel/kvx/custom_id.h>
-#include <qel/krn/krn.h>
 #include <qel/kvx/endpoints.h>
 #include <qel/kvx/exchange_data.h>
+#include <qel/kvx/mesh_exception.h>
 #include <qel/kvx/schemas.h>
 #include <qel/kvx/string_util.h>
 #include <qel/kvx/token_helper.h>
