@@ -2,9 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace QEL {
 
@@ -37,8 +35,5 @@ private:
 
     static uint64_t Add(uint64_t hash, int byte) { return (hash ^ static_cast<uint8_t>(byte)) * kPrime; }
 };
-
-template <typename Value>
-using HashMapById = std::unordered_map<std::wstring, Value, IdHash>;
 
 } // namespace QEL

@@ -9,6 +9,8 @@
 #include <qel/kvx/endpoints.h>
 #include <qel/kvx/exchange_data.h>
 #include <qel/kvx/mesh_exception.h>
+#include <qel/kvx/reader.h>
 #include <qel/kvx/schemas.h>
 #include <qel/kvx/string_util.h>
 #include <qel/kvx/token_helper.h>
+#include <quendal/kvx/client/client.h>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <qel/kvx/kvx.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace example {
+
+/// Owns the objects that a reader makes, and finds them by id.
+class Collector final : public QEL::ObjectCollector {
+public:
+    void AddObject(QEL::IObject* object) override
+    {
+        std::unique_ptr<QEL::IObject> owned(object);
+        m_objects.push_back(std::move(owned));
+        m_byId[object->Id()] = object;
+    }
+
+    /// In the order in which they were handed over.
+    const std::vector<std::unique_ptr<QEL::IObject>>& Objects() const { return m_objects; }
+
+    /// Null unless there is an object of that id and kind.
+    template <typename Kind = QEL::IObject>
+    const Kind* Find(const QEL::UTF8String& id) const
+    {
+        const auto found = m_byId.find(id);
+        return found == m_byId.end() ? nullptr : dynamic_cast<const Kind*>(found->second);
+    }
+
+private:
+    std::vector<std::unique_ptr<QEL::IObject>> m_objects;
+    std::map<QEL::UTF8String, const QEL::IObject*> m_byId;
+};
+
+} // namespace example

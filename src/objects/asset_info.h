@@ -1,0 +1,55 @@
+#pragma once
+
+#include <qel/api/numerics.h>
+#include <qel/api/traits.h>
+#include <quendal/kvx/client/model/common_models.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace QEL {
+
+using quendal::kvx::client::model::ComponentsChangeSet;
+
+struct AssetUnits {
+    std::optional<UnitTypeEnum> DisplayLengthUnit;
+    std::optional<UnitTypeEnum> LengthUnit;
+    std::optional<UnitTypeEnum> DisplayAngleUnit;
+};
+
+/// A range of bytes in a binary pack. `End` is the last byte of the range.
+struct BinaryReferenceInfo {
+    std::wstring Id;
+    std::wstring Revision;
+    uint32_t Start = 0;
+    uint32_t End = 0;
+};
+
+/// What the store keeps of one asset, besides its relationships.
+struct AssetInfo {
+    std::wstring ExternalComponentHash;
+    std::wstring Type;
+    std::wstring Name;
+    std::wstring_view GeometryKind; ///< One of the `Schemas::Geometry` names, or empty.
+    AssetUnits Units;
+    std::optional<Matrix3d> Transformation;
+    std::optional<BinaryReferenceInfo> BinaryReference;
+};
+
+/// Reads what the components say; they may be null. What they do not hold stays empty. A transformation
+/// or a binary reference that is there but malformed throws `web::json::json_exception`.
+AssetInfo MakeAssetInfo(std::wstring type, std::wstring externalComponentHash,
+                        const ComponentsChangeSet* components);
+
+/// The JSON of one inserted component; null when there is none.
+const web::json::value* ComponentJson(const ComponentsChangeSet* components, const utility::string_t& name);
+
+/// The name under which the managers keep a binary pack.
+std::wstring ComposeBinaryKey(const std::wstring& id, const std::wstring& revision);
+
+/// Whether the type is one of the `Schemas::Asset` names.
+bool IsKnownAssetType(const std::wstring& type);
+
+} // namespace QEL

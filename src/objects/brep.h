@@ -1,0 +1,33 @@
+#pragma once
+
+#include "objects/geometry_reader.h"
+
+#include <qel/krn/brep.h>
+
+#include <memory>
+
+namespace QEL {
+
+/// A B-rep asset. It is complete when made and does not need the reader.
+class KVXKRNBrep final : public DetachableKRNBrep {
+public:
+    using DetachableKRNBrep::DetachableKRNBrep;
+
+    IsValueSpecifiedEnum ChangeKey(UTF8String& key) const override;
+
+private:
+    friend class KVXKRNBinaryReader;
+
+    UTF8String m_changeKey;
+};
+
+class KVXKRNBinaryReader final : public KVXGeometryReader {
+public:
+    using KVXGeometryReader::KVXGeometryReader;
+
+    /// Null for an unknown asset, for one that was written without a body, and, after a report, for one
+    /// whose bytes are missing or damaged.
+    std::unique_ptr<KVXKRNBrep> Read(const std::wstring& assetId) const;
+};
+
+} // namespace QEL

@@ -1,0 +1,68 @@
+#include "objects/style.h"
+
+#include "foundation/client_string.h"
+#include "foundation/json_path.h"
+
+#include <qel/kvx/schemas.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace QEL {
+namespace {
+
+using namespace KVXUtil::Schemas;
+using web::json::value;
+
+constexpr double kDefaultTransparency = 1.0;
+
+int ToChannel(const value& number)
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(number.as_double(), Limits::min(), Limits::max()));
+}
+
+Color ReadDiffuseColor(const ComponentsChangeSet* components)
+{
+    Color color;
+    const value* channels = FindMember(ComponentJson(components, Key<Component::RGBA>()),
+                                       Key<PropertyKey::DiffuseColor>(), Key<Core::Uint8>());
+    if (!channels)
+        return color;
+    const value& red = channels->at(Key<PropertyKey::Red>());
+    const value& green = channels->at(Key<PropertyKey::Green>());
+    const value& blue = channels->at(Key<PropertyKey::Blue>());
+    const value& alpha = channels->at(Key<PropertyKey::Alpha>());
+    if (red.is_number() && green.is_number() && blue.is_number() && alpha.is_number())
+        color.SetRGBA(ToChannel(red), ToChannel(green), ToChannel(blue), ToChannel(alpha));
+    return color;
+}
+
+double ReadTransparency(const ComponentsChangeSet* components)
+{
+    const value* numbers = FindMember(ComponentJson(components, Key<Component::RenderStyleProperty>()),
+                                      Key<PropertyKey::Transparency>(), Key<Core::Float64>());
+    return numbers ? numbers->at(Key<PropertyKey::Value>()).as_double() : kDefaultTransparency;
+}
+
+} // namespace
+
+KVXStyle::KVXStyle(ReaderContext* context, const std::wstring& assetId)
+    : KVXAssetObject(context, KVXStringUtil::ToAString(assetId)),
+      m_diffuseColor(ReadDiffuseColor(AssetManager().AssetComponents(assetId))),
+      m_transparency(ReadTransparency(AssetManager().AssetComponents(assetId)))
+{}
+
+IsValueSpecifiedEnum KVXStyle::DiffuseColor(Color& color) const
+{
+    color = m_diffuseColor;
+    return kSpecified;
+}
+
+IsValueSpecifiedEnum KVXStyle::Transparency(double& transparency) const
+{
+    transparency = m_transparency;
+    return kSpecified;
+}
+
+} // namespace QEL

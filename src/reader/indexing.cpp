@@ -1,0 +1,63 @@
+#include "reader/indexing.h"
+
+#include "foundation/json_path.h"
+
+#include <qel/kvx/schemas.h>
+
+#include <cmath>
+
+namespace QEL {
+
+using namespace KVXUtil::Schemas;
+
+void IndexAsset(AssetStore& store, const std::wstring& id, AssetInfo info)
+{
+    if (info.Type == Asset::RenderStyle)
+        store.RenderStyleAssetIds.insert(id);
+    store.Assets.insert_or_assign(id, std::move(info));
+}
+
+void IndexRelationship(AssetStore& store, std::wstring fromId, std::wstring toId, RelationshipInfo info)
+{
+    if (info.Kind == RelationshipKind::kType && info.Value)
+        store.TypeAssetIds.insert(toId);
+    store.Outgoing[std::move(fromId)].try_emplace(std::move(toId), info);
+}
+
+std::optional<RelationshipInfo> RelationshipOfType(const utility::string_t& type)
+{
+    if (type == Key<Relationship::Containment>())
+        return RelationshipInfo{.Type = Relationship::Containment};
+    if (type == Key<Relationship::Reference>())
+        return RelationshipInfo{.Type = Relationship::Reference};
+    return std::nullopt;
+}
+
+RelationshipInfo RelationshipMarking(RelationshipInfo relationship, const ComponentsChangeSet* components)
+{
+    static const struct {
+        const utility::string_t& component;
+        const utility::string_t& key;
+        RelationshipKind kind;
+    } markings[] = {
+        {Key<Component::SubAsset>(), Key<PropertyKey::SubAsset>(), RelationshipKind::kSubAsset},
+        {Key<Component::ModelStructure>(), Key<PropertyKey::ModelStructure>(),
+         RelationshipKind::kModelStructure},
+        {Key<Component::Type>(), Key<PropertyKey::Type>(), RelationshipKind::kType},
+    };
+
+    for (const auto& [component, key, kind] : markings) {
+        const auto* json = ComponentJson(components, component);
+        if (!json)
+            continue;
+        // The first marking that is present decides, even when it says nothing.
+        const auto* value = FindMember(json, key, Key<Core::Bool>(), Key<PropertyKey::Value>());
+        if (!value)
+            break;
+        return {relationship.Type, kind,
+                value->is_boolean() ? value->as_bool() : std::trunc(value->as_double()) == 1};
+    }
+    return {relationship.Type, RelationshipKind::kSubAsset, false};
+}
+
+} // namespace QEL

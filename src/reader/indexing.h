@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/client_string.h"
+#include "objects/assets_manager.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How every manager enters assets and relationships into its store. What it accepts, and what it reports
+// of the rest, is each manager's own affair.
+
+namespace QEL {
+
+/// Replaces an earlier asset of the same id.
+void IndexAsset(AssetStore& store, const std::wstring& id, AssetInfo info);
+
+/// A relationship between the same two assets keeps its first info.
+void IndexRelationship(AssetStore& store, std::wstring fromId, std::wstring toId, RelationshipInfo info);
+
+/// An unmarked relationship of that type; nothing unless it is a containment or a reference.
+std::optional<RelationshipInfo> RelationshipOfType(const utility::string_t& type);
+
+/// The relationship as its components, which may be null, mark it. Throws `web::json::json_exception`
+/// for a marking whose value is neither a boolean nor a number.
+RelationshipInfo RelationshipMarking(RelationshipInfo relationship, const ComponentsChangeSet* components);
+
+/// The id of the asset at one end of a relationship; empty when the end names none.
+template <typename End>
+std::wstring AssetIdAt(const std::shared_ptr<End>& end)
+{
+    const auto asset = end ? end->getAsset() : nullptr;
+    return asset ? FromClientString(asset->getId()) : std::wstring();
+}
+
+} // namespace QEL

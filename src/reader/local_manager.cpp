@@ -1,0 +1,128 @@
+#include "reader/local_manager.h"
+
+#include "reader/indexing.h"
+
+#include <qel/api/util.h>
+#include <qel/kvx/string_util.h>
+
+namespace QEL {
+namespace {
+
+constexpr const char* kNoRequest = "Sync request from JSON failed!";
+
+} // namespace
+
+UTF16String KVXAssetsManagerLocal::Name() const
+{
+    return StringUtil::ExtractFileNameNoExtension(m_path);
+}
+
+const ComponentsChangeSet* KVXAssetsManagerLocal::AssetComponents(const std::wstring& assetId) const
+{
+    const AssetRequest* asset = m_assets.Find(assetId);
+    return asset ? asset->getComponents().get() : nullptr;
+}
+
+std::shared_ptr<const Blob> KVXAssetsManagerLocal::BlobByKey(const std::wstring& key) const
+{
+    const auto pack = ReadPackOrReport(key);
+    return pack ? std::make_shared<Blob>(pack->size(), pack->data()) : std::make_shared<Blob>();
+}
+
+bool KVXAssetsManagerLocal::Fill(AssetStore& store)
+{
+    m_assets.Clear();
+    const auto requests = ReadRequests(Path());
+    if (requests.empty()) {
+        ReportEvent(kNoRequest, EventType::kError);
+        return false;
+    }
+
+    for (const auto& request : requests) {
+        if (!request) {
+            ReportEvent(kNoRequest, EventType::kError);
+            continue;
+        }
+        if (request->rootIsSet())
+            store.RootAssetId = FromClientString(request->getRoot());
+        KeepAssets(*request);
+    }
+
+    IndexAssets(store);
+    for (const auto& request : requests) {
+        if (!request || !request->getRelationships())
+            continue;
+        // Each is freed once it is indexed, which makes room for the store as it grows.
+        for (auto& relationship : request->getRelationships()->getInsert())
+            Index(store, *std::exchange(relationship, nullptr));
+    }
+    return true;
+}
+
+std::optional<ByteView> KVXAssetsManagerLocal::FindPack(const std::wstring& key)
+{
+    auto found = m_packs.find(key);
+    if (found == m_packs.end())
+        found = m_packs.emplace(key, ReadPackOrReport(key)).first;
+    const auto& pack = found->second;
+    if (!pack)
+        return std::nullopt;
+    return ByteView(reinterpret_cast<const unsigned char*>(pack->data()), pack->size());
+}
+
+void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request)
+{
+    if (!request.getAssets())
+        return;
+    for (const auto& asset : request.getAssets()->getInsert()) {
+        if (asset->customIdIsSet())
+            m_assets.Keep(FromClientString(asset->getCustomId()), asset);
+        else
+            ReportEvent("Invalid Asset Id!", EventType::kWarning);
+    }
+}
+
+void KVXAssetsManagerLocal::IndexAssets(AssetStore& store) const
+{
+    store.Assets.reserve(m_assets.Entries().size());
+    for (const auto& [id, asset] : m_assets.Entries()) {
+        std::wstring type = FromClientString(asset->getType());
+        if (!IsKnownAssetType(type))
+            ReportEvent("Unknown asset type!", EventType::kWarning);
+        IndexAsset(store, id,
+                   MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
+                                 asset->getComponents().get()));
+    }
+}
+
+void KVXAssetsManagerLocal::Index(AssetStore& store, const RelationshipRequest& relationship) const
+{
+    auto info = RelationshipOfType(relationship.getType());
+    if (!info)
+        return ReportEvent("Invalid relationship : Type is invalid!", EventType::kError);
+    std::wstring fromId = AssetIdAt(relationship.getFrom());
+    if (!m_assets.Find(fromId))
+        return ReportEvent("Invalid relationship : FromId is invalid!", EventType::kError);
+    std::wstring toId = AssetIdAt(relationship.getTo());
+    if (!m_assets.Find(toId))
+        return ReportEvent("Invalid relationship : ToId is invalid!", EventType::kWarning);
+
+    if (relationship.componentsIsSet())
+        info = RelationshipMarking(*info, relationship.getComponents().get());
+    IndexRelationship(store, std::move(fromId), std::move(toId), *info);
+}
+
+std::optional<std::string> KVXAssetsManagerLocal::ReadPackOrReport(const std::wstring& key) const
+{
+    auto pack = ReadPack(Path(), key);
+    if (!pack)
+        ReportEvent("Cannot find the binary asset file!", EventType::kWarning);
+    return pack;
+}
+
+std::filesystem::path KVXAssetsManagerLocal::Path() const
+{
+    return KVXStringUtil::ToString(m_path);
+}
+
+} // namespace QEL

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "objects/assets_manager.h"
+#include "reader/kept_assets.h"
+#include "reader/local_payload.h"
+
+#include <map>
+
+namespace QEL {
+
+/// Reads an exchange from a local payload. A pack is read when its first byte is needed, and then kept.
+class KVXAssetsManagerLocal final : public KVXIAssetsManager {
+public:
+    explicit KVXAssetsManagerLocal(const UTF16String& path) : m_path(path) {}
+
+    UTF16String Name() const override;
+    std::vector<std::wstring> AssetIds() const override { return m_assets.Ids(); }
+    const ComponentsChangeSet* AssetComponents(const std::wstring& assetId) const override;
+    /// Reads the file anew. A missing pack is reported and gives an empty blob.
+    std::shared_ptr<const Blob> BlobByKey(const std::wstring& key) const override;
+    Statistics StatisticsData() const override { return {}; }
+
+private:
+    using AssetRequest = quendal::kvx::client::model::SyncCreateAssetRequest;
+    using RelationshipRequest = quendal::kvx::client::model::SyncCreateRelationshipRequest;
+
+    bool Fill(AssetStore& store) override;
+    std::optional<ByteView> FindPack(const std::wstring& key) override;
+
+    void KeepAssets(const FulfillmentSyncRequest& request);
+    void IndexAssets(AssetStore& store) const;
+    void Index(AssetStore& store, const RelationshipRequest& relationship) const;
+    std::optional<std::string> ReadPackOrReport(const std::wstring& key) const;
+    std::filesystem::path Path() const;
+
+    UTF16String m_path;
+    KeptAssets<AssetRequest> m_assets;
+    std::map<std::wstring, std::optional<std::string>> m_packs;
+};
+
+} // namespace QEL

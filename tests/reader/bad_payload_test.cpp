@@ -1,0 +1,139 @@
+#include "reader/hand_payload.h"
+
+#include <cpprest/json.h>
+#include <gmock/gmock.h>
+
+namespace QEL::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+/// What a load ends in: its events, then what it threw.
+std::vector<std::string> OutcomeOfLoad(HandPayload& payload)
+{
+    std::string thrown;
+    try {
+        payload.reader.Load();
+    } catch (const GeneralException& failure) {
+        thrown = "throws "s + failure.Message().Value();
+    } catch (const web::json::json_exception& failure) {
+        thrown = "throws JSON: "s + failure.what();
+    } catch (const PellanMesh::EPellanMeshException&) {
+        thrown = "throws a mesh library error";
+    }
+    for (const auto& event : payload.events.Events())
+        EXPECT_EQ(event.reporter, ComponentRoleEnum::kReader);
+    auto outcome = payload.events.Lines();
+    if (!thrown.empty())
+        outcome.push_back(thrown);
+    return outcome;
+}
+
+TEST(BadPayload, IsThrownOrReported)
+{
+    const std::string root = Asset("root", "design");
+    const auto rangeFrom = [](const char* start, const char* end) {
+        return Request({Asset("root", "design", {Range("p", start, end)})});
+    };
+    const std::string parseFailed = "throws JSON parse failed!";
+    const std::string noRoot = "throws Root asset id is empty!";
+    const std::string badOffset = "throws JSON: not an unsigned 32-bit number";
+    const struct {
+        std::string text;
+        std::vector<std::string> outcome;
+    } cases[] = {
+        {"", {parseFailed}},
+        {"not JSON", {parseFailed}},
+        {Request({root}).substr(0, 60), {parseFailed}},
+        {R"("a string")", {parseFailed}},
+        {std::string(100'000, '[') + std::string(100'000, ']'), {parseFailed}},
+        {"[]", {"1: Sync request from JSON failed!", noRoot}},
+        {"[null," + Request({root}) + "]", {"1: Sync request from JSON failed!"}},
+        {R"({"assets":{"insert":[)" + root + "]}}", {noRoot}},
+        {Request({"null"}), {"throws Null CreateAssetRequest"}},
+        {Request({root}, {"null"}), {"throws Null CreateRelationshipRequest"}},
+        {Request({"{}", root}), {"0: Invalid Asset Id!"}},
+        {Request({root, Asset("x", "teapot")}, {Link("root", "x")}), {"0: Unknown asset type!"}},
+        {Request({root}, {Link("root", "root", "friendship")}),
+         {"1: Invalid relationship : Type is invalid!"}},
+        {Request({root}, {Link("gone", "gone")}), {"1: Invalid relationship : FromId is invalid!"}},
+        {Request({root}, {Link("root", "gone")}), {"0: Invalid relationship : ToId is invalid!"}},
+        {Request({root}, {R"({"type":"quendal.design:relationship.reference-1.0.0","from":{}})"}),
+         {"1: Invalid relationship : FromId is invalid!"}},
+        {Request({root}, {Link("root", "root", "reference", {Marked("type", "type", R"("yes")")})}),
+         {"throws JSON: not a number"}},
+        {rangeFrom("-1", "9"), {badOffset}},
+        {rangeFrom("0", "4294967296"), {badOffset}},
+        {rangeFrom("0", R"("9")"), {"throws JSON: not a number"}},
+        {Request({Asset("root", "instance", {Component("transformation", R"({"transformation":{
+             "quendal.math:matrix44d-1.0.0":{"matrixRepresentation":{"array<Float64>":{"elements":
+             {"insert":[[0,[1,0,0]]]}}}}}})")})}),
+         {"throws JSON: index out of bounds"}},
+        {Request(
+             {Asset("root", "renderstyle", {Component("color.rgba", R"({"diffuse_color":{"Uint8":{}}})")})}),
+         {"throws JSON: Key not found"}},
+        {Request({Asset("root", "group", {R"("String":{"description":7})"})}), {"throws JSON: not a string"}},
+    };
+    for (const auto& [text, outcome] : cases) {
+        HandPayload payload(text);
+        EXPECT_EQ(OutcomeOfLoad(payload), outcome) << text.substr(0, 400);
+    }
+
+    HandPayload missing("");
+    std::filesystem::remove_all(missing.directory);
+    EXPECT_THAT(OutcomeOfLoad(missing), ElementsAre(parseFailed));
+}
+
+TEST(BadPayload, GeometryNeverDisappearsWithoutAWord)
+{
+    // Bytes 0 to 4 are a message whose first field holds "abc". Byte 5 starts no message.
+    const std::string pack = "\x0A\x03"s + "abc" + "\xFF";
+    const std::string outOfRange = "0: Binary reference is out of range!";
+    const struct {
+        const char* kind;
+        std::string reference;
+        std::string outcome;
+    } cases[] = {
+        {"brep", Named("no reference"), "0: No Binary Reference data!"},
+        {"pellanmesh", Named("no reference"), "0: No Binary Reference data!"},
+        {"brep", Range("gone", "0", "4"), "0: Cannot find the binary asset file!"},
+        {"brep", Range("p", "0", "6"), outOfRange},
+        {"pellanmesh", Range("p", "5", "4"), outOfRange},
+        {"pellanmesh", Range("p", "2147483648", "4294967295"), outOfRange},
+        {"brep", Range("empty", "0", "0"), outOfRange},
+        {"brep", Range("p", "5", "5"), "0: Parse serialized binary Brep data failed!"},
+        {"pellanmesh", Range("p", "0", "3"), "0: Parse serialized binary mesh data failed!"},
+        {"brep", Range("p", "0", "4"), "0: Restore Brep body failed!"},
+        {"pellanmesh", Range("p", "0", "4"), "throws a mesh library error"},
+    };
+    for (const auto& [kind, reference, outcome] : cases) {
+        HandPayload payload(Request({Asset("shape", "geometry", {GeometryOf(kind), reference})}));
+        WriteFile(payload.directory / "p.1.bin", pack);
+        WriteFile(payload.directory / "empty.1.bin", "");
+        EXPECT_THAT(OutcomeOfLoad(payload), ElementsAre(outcome)) << reference;
+        EXPECT_EQ(payload.model.Find("shape"), nullptr);
+    }
+}
+
+TEST(BadPayload, APackIsOnlyLookedForBesideThePayload)
+{
+    const TempDirectory elsewhere;
+    for (const std::string& id :
+         {"../secret"s, (elsewhere.Path() / "secret").string(), "secret.1.bin\\u0000"s}) {
+        HandPayload payload(Request({Asset("one", "geometry", {GeometryOf("brep"), Range(id, "0", "0")}),
+                                     Asset("two", "geometry", {GeometryOf("brep"), Range(id, "1", "1")}),
+                                     Asset(id + ".1", "binary")}));
+        for (const auto& directory : {payload.parent.Path(), elsewhere.Path(), payload.directory})
+            WriteFile(directory / "secret.1.bin", std::string(64, '\xFF'));
+
+        // Once for both bodies, and once more for the checksum.
+        const std::string missing = "0: Cannot find the binary asset file!";
+        EXPECT_THAT(OutcomeOfLoad(payload), ElementsAre(missing)) << id;
+        EXPECT_THAT(payload.reader.QueryCheckSum().Value(), testing::HasSubstr(R"(.1": 0)"));
+        EXPECT_THAT(payload.events.Lines(), ElementsAre(missing, missing));
+    }
+}
+
+} // namespace
+} // namespace QEL::test
