@@ -50,9 +50,10 @@ void SetBody(http_request& request, model::IHttpBody& body, const utility::strin
 {
     std::ostringstream stream;
     body.writeTo(stream);
-    const size_t length = stream.view().size();
-    // The overloads for text would add a charset to the content type.
-    request.set_body(concurrency::streams::bytestream::open_istream(std::move(stream).str()), length,
+    // Sent as bytes, since the overloads for text would add a charset to the content type.
+    const std::string_view text = stream.view();
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    request.set_body(concurrency::streams::bytestream::open_istream(std::move(bytes)), text.size(),
                      contentType);
 }
 
