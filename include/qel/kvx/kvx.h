@@ -10,6 +10,7 @@
 #include <qel/kvx/exchange_data.h>
 #include <qel/kvx/mesh_exception.h>
 #include <qel/kvx/reader.h>
+#include <qel/kvx/proto_util.h>
 #include <qel/kvx/schemas.h>
 #include <qel/kvx/string_util.h>
 #include <qel/kvx/token_helper.h>
