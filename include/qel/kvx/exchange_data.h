@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+namespace quendal::kvx::client::model {
+class SpaceResponse;
+}
+
 namespace QEL {
 
 /// The identity of one exchange, as writing needs it. A moved-from object may only be destroyed or
@@ -21,6 +25,12 @@ public:
 
     /// A test exchange whose texts are placeholders, such as "<ModelSpaceId>".
     static std::shared_ptr<KVXExchangeData> CreateDummy();
+
+    /// The exchange that a response of the service at this endpoint describes; null if the response has no
+    /// id. What else it lacks stays empty. Throws `web::json::json_exception` for a source or host component
+    /// without its "source" or "host" object.
+    static std::shared_ptr<KVXExchangeData>
+    PopulateFrom(const quendal::kvx::client::model::SpaceResponse& response, std::wstring endpoint);
 
     /// The service's id of the exchange.
     const std::wstring& ExchangeContainerId() const;
