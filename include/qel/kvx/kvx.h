@@ -17,6 +17,12 @@
 #include <qel/kvx/proto_util.h>
 #include <qel/kvx/reader.h>
 #include <qel/kvx/schemas.h>
+#include <qel/kvx/stress_test.h>
 #include <qel/kvx/string_util.h>
+#include <qel/kvx/task.h>
+#include <qel/kvx/task_creation.h>
+#include <qel/kvx/task_group.h>
+#include <qel/kvx/task_result.h>
+#include <qel/kvx/task_type.h>
 #include <qel/kvx/token_helper.h>
 #include <quendal/kvx/client/client.h>
