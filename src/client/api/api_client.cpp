@@ -46,15 +46,20 @@ web::uri_builder WithQuery(web::uri_builder builder, const Fields& query)
     return builder;
 }
 
+// The overloads of `set_body` for text add a charset to the type, and cast a stream of `char` to one of
+// bytes, which is undefined behaviour.
+void SetBytes(http_request& request, std::string_view text, const utility::string_t& contentType)
+{
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    request.set_body(concurrency::streams::bytestream::open_istream(std::move(bytes)), text.size(),
+                     contentType);
+}
+
 void SetBody(http_request& request, model::IHttpBody& body, const utility::string_t& contentType)
 {
     std::ostringstream stream;
     body.writeTo(stream);
-    // Sent as bytes, since the overloads for text would add a charset to the content type.
-    const std::string_view text = stream.view();
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    request.set_body(concurrency::streams::bytestream::open_istream(std::move(bytes)), text.size(),
-                     contentType);
+    SetBytes(request, stream.view(), contentType);
 }
 
 void SetMultipartBody(http_request& request, const Fields& form, const Files& files)
@@ -70,9 +75,10 @@ void SetMultipartBody(http_request& request, const Fields& form, const Files& fi
 void SetFormBody(http_request& request, const Fields& form, const utility::string_t& contentType)
 {
     if (contentType == kJson)
-        request.set_body(ModelBase::toJson(form));
+        SetBytes(request, ModelBase::toJson(form).serialize(), kJson);
     else
-        request.set_body(WithQuery({}, form).query(), kUrlEncodedForm + utility::string_t("; charset=utf-8"));
+        SetBytes(request, WithQuery({}, form).query(),
+                 kUrlEncodedForm + utility::string_t("; charset=utf-8"));
 }
 
 } // namespace
