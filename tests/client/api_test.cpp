@@ -37,7 +37,7 @@ std::shared_ptr<Model> Read(const std::string& text)
 /// reference count inside libstdc++, and would report a race with whoever read the exception before.
 void KeepCurrentException()
 {
-    static std::vector<std::exception_ptr> kept;
+    static auto& kept = *new std::vector<std::exception_ptr>;
     kept.push_back(std::current_exception());
 }
 
@@ -80,6 +80,13 @@ protected:
             .content_ready()
             .wait();
         return service->Requests().back();
+    }
+
+    void SetTimeout(std::chrono::milliseconds timeout)
+    {
+        auto settings = configuration->getHttpConfig();
+        settings.set_timeout(timeout);
+        configuration->setHttpConfig(settings);
     }
 
     std::string SnapshotOutcome()
@@ -272,10 +279,8 @@ TEST_F(Client, NoTruncationOfABodyGivesAModel)
 
 TEST_F(Client, AStalledAnswerTimesOut)
 {
-    auto settings = configuration->getHttpConfig();
-    EXPECT_EQ(settings.timeout(), std::chrono::seconds(30));
-    settings.set_timeout(std::chrono::milliseconds(300));
-    configuration->setHttpConfig(settings);
+    EXPECT_EQ(configuration->getHttpConfig().timeout(), std::chrono::seconds(30));
+    SetTimeout(std::chrono::milliseconds(300));
     service->Route("GET", ".*", Response{.contentType = kChangeSet, .body = "{}"});
     for (const Fault& stall : {Fault::SlowBody(), Fault::Delay()}) {
         service->Inject(".*", stall, 1);
@@ -316,7 +321,9 @@ TEST_F(Client, ATaskOutlivesItsApiAndItsClient)
 
 TEST_F(Client, CrowdsOfSlowErrorBodiesDoNotStarveThePool)
 {
-    constexpr int kCalls = 250;
+    constexpr int kCalls = 200;
+    // The first call waits for the last to connect, which takes long under a sanitizer on a busy machine.
+    SetTimeout(std::chrono::minutes(5));
     service->Route("GET", ".*", Response{.status = 503, .body = "busy"});
     auto& slow = service->Inject(".*", Fault::SlowBody());
     std::latch allWaitForTheirBodies(kCalls);

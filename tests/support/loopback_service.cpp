@@ -9,6 +9,13 @@
 #include <optional>
 #include <utility>
 
+// After a failed request, cpprestsdk closes its streams in continuations that nobody can wait for. Those
+// still queued when the process exits are dropped, and LeakSanitizer would fail a test for them.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libcpprest.so";
+}
+
 namespace QEL::test {
 namespace {
 
