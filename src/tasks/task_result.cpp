@@ -1,3 +1,5 @@
+#include "foundation/pimpl.h"
+
 #include <qel/kvx/task_result.h>
 
 #include <utility>
@@ -20,7 +22,8 @@ KVXTaskResult::KVXTaskResult(const KVXTaskResult& other) : m_impl(std::make_uniq
 
 KVXTaskResult& KVXTaskResult::operator=(const KVXTaskResult& other)
 {
-    return this == &other ? *this : *this = KVXTaskResult(other);
+    AssignCopy(m_impl, other.m_impl);
+    return *this;
 }
 
 KVXTaskResult::KVXTaskResult(KVXTaskResult&& other) noexcept = default;
