@@ -11,8 +11,6 @@
 
 namespace QEL {
 
-namespace api = quendal::kvx::client::api;
-
 /// The exchange whose pages are asked for.
 struct PageRequest {
     utility::string_t collectionId;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "download/client_namespaces.h"
+
 #include <qel/api/text.h>
 #include <quendal/kvx/client/model/closure_models.h>
 #include <quendal/kvx/client/model/exchange_models.h>
@@ -10,8 +12,6 @@
 #include <optional>
 
 namespace QEL {
-
-namespace model = quendal::kvx::client::model;
 
 /// What one load downloaded, and how many whole seconds its two phases took.
 struct DownloadStatistics {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "download/client_namespaces.h"
+
 #include <quendal/kvx/client/model/common_models.h>
 
 #include <boost/optional.hpp>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace QEL {
-
-namespace model = quendal::kvx::client::model;
 
 /// Names a page of a list in the words of the service. The first page needs none.
 using Cursor = boost::optional<utility::string_t>;

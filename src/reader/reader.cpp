@@ -1,6 +1,7 @@
 #include "objects/object_factory.h"
 #include "reader/checksum.h"
 #include "reader/reader_base.h"
+#include "reader/remote_manager.h"
 
 #include <qel/kvx/reader.h>
 
@@ -9,6 +10,12 @@ namespace QEL {
 class KVXReaderUtilImpl final : public KVXReaderBaseImpl {
 public:
     explicit KVXReaderUtilImpl(const UTF16String& path) : KVXReaderBaseImpl(path) {}
+
+    KVXReaderUtilImpl(const UTF16String& exchangeUrl, const ITokenHelper* tokenHelper)
+        : KVXReaderBaseImpl(tokenHelper)
+    {
+        SetAssetManager(std::make_unique<KVXAssetsManagerRemote>(exchangeUrl.Value(), Context(), Logger()));
+    }
 
     void Load()
     {
@@ -30,6 +37,10 @@ private:
 
 KVXReaderUtil::KVXReaderUtil(const UTF16String& path) : m_impl(std::make_unique<KVXReaderUtilImpl>(path)) {}
 
+KVXReaderUtil::KVXReaderUtil(const UTF16String& exchangeUrl, const ITokenHelper* tokenHelper)
+    : m_impl(std::make_unique<KVXReaderUtilImpl>(exchangeUrl, tokenHelper))
+{}
+
 KVXReaderUtil::~KVXReaderUtil() = default;
 
 void KVXReaderUtil::SetEventManager(const EventManager* eventManager)
@@ -40,6 +51,11 @@ void KVXReaderUtil::SetEventManager(const EventManager* eventManager)
 void KVXReaderUtil::SetObjectCollector(ObjectCollector* collector)
 {
     m_impl->SetObjectCollector(collector);
+}
+
+void KVXReaderUtil::SetLogFileDirectory(const UTF16String& directory)
+{
+    m_impl->SetLogFileDirectory(directory);
 }
 
 void KVXReaderUtil::Load()

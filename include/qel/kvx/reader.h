@@ -4,6 +4,7 @@
 #include <qel/api/file.h>
 #include <qel/api/object.h>
 #include <qel/api/text.h>
+#include <qel/api/token_helper.h>
 #include <qel/kvx/export.h>
 
 #include <cstddef>
@@ -25,6 +26,12 @@ class QEL_KVX_API KVXReaderUtil {
 public:
     /// A reader of the local payload file at `path`. Nothing is read yet.
     explicit KVXReaderUtil(const UTF16String& path);
+    /// A reader of the exchanges that the service lists for a URL such as `KVXUtil::GetExchangesUrl` makes.
+    /// Nothing is sent yet. Throws if the URL is not that of an exchange.
+    ///
+    /// A load calls the token helper and the event manager from several threads, `AccessToken` from one at
+    /// a time. It tries each request five times, and then throws or reports the failure.
+    KVXReaderUtil(const UTF16String& exchangeUrl, const ITokenHelper* tokenHelper);
     KVXReaderUtil(const KVXReaderUtil&) = delete;
     KVXReaderUtil& operator=(const KVXReaderUtil&) = delete;
     ~KVXReaderUtil();
@@ -34,12 +41,16 @@ public:
     void SetEventManager(const EventManager* eventManager);
     /// The receiver and owner of the objects. `Load` throws `GeneralException` without one.
     void SetObjectCollector(ObjectCollector* collector);
+    /// Has the service's answers and the statistics written to files there. It does nothing unless the
+    /// directory exists.
+    void SetLogFileDirectory(const UTF16String& directory);
 
     /// Reads the exchange and hands its objects to the collector, the file object last. A further call
     /// reads nothing, but hands over a second set of all but the file object.
     ///
-    /// Throws the framework's `Exception` or a `std::exception`; objects that were handed over stay with
-    /// the collector.
+    /// Throws the framework's `Exception` or a `std::exception`, and a C string if the access token is
+    /// empty. Objects that were handed over stay with the collector. If the reading failed, a further call
+    /// starts it anew. It blocks, so do not call it on cpprestsdk's pool.
     void Load();
     /// Reads the exchange as `Load` does, but makes no objects.
     void LoadAssetManager();
