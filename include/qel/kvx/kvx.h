@@ -24,6 +24,7 @@
 #include <qel/kvx/task_group.h>
 #include <qel/kvx/task_result.h>
 #include <qel/kvx/task_type.h>
+#include <qel/kvx/test_util.h>
 #include <qel/kvx/token_helper.h>
 #include <qel/kvx/update_reader.h>
 #include <quendal/kvx/client/client.h>
