@@ -48,6 +48,9 @@ ExchangeContent::ExchangeContent(const std::filesystem::path& payload)
             m_root = request["root"].as_string();
         for (value& asset : Elements(request["assets"]["insert"])) {
             const std::string id = asset.at("customId").as_string();
+            // Readers of the service pass over an asset without components, unlike those of a payload.
+            if (!asset.has_field("components"))
+                asset["components"] = value::object();
             m_assetIndex.emplace(id, m_assets.size());
             m_assets.push_back({Served(std::move(asset), id)});
         }
