@@ -33,11 +33,14 @@ utility::string_t FormValue(const std::wstring& text)
 
 web::http::http_request TokenRequest(const std::wstring& clientId, const std::wstring& clientSecret)
 {
+    const utility::string_t form =
+        "client_id=" + FormValue(clientId) + "&client_secret=" + FormValue(clientSecret) +
+        "&grant_type=client_credentials&scope=code:all%20data:write%20data:read%20bucket:create%20"
+        "bucket:delete%20bucket:read%20account:write%20data:search";
     web::http::http_request request(web::http::methods::POST);
-    request.set_body("client_id=" + FormValue(clientId) + "&client_secret=" + FormValue(clientSecret) +
-                         "&grant_type=client_credentials&scope=code:all%20data:write%20data:read%20"
-                         "bucket:create%20bucket:delete%20bucket:read%20account:write%20data:search",
-                     "application/x-www-form-urlencoded");
+    // As bytes, because the overload for text has undefined behaviour.
+    request.set_body(std::vector<unsigned char>(form.begin(), form.end()));
+    request.headers().set_content_type("application/x-www-form-urlencoded");
     return request;
 }
 
