@@ -34,7 +34,7 @@ TEST(BadPayload, IsThrownOrReported)
 {
     const std::string root = Asset("root", "design");
     const auto rangeFrom = [](const char* start, const char* end) {
-        return Request({Asset("root", "design", {Range("p", start, end)})});
+        return Payload({Asset("root", "design", {Range("p", start, end)})});
     };
     const std::string parseFailed = "throws JSON parse failed!";
     const std::string noRoot = "throws Root asset id is empty!";
@@ -45,35 +45,35 @@ TEST(BadPayload, IsThrownOrReported)
     } cases[] = {
         {"", {parseFailed}},
         {"not JSON", {parseFailed}},
-        {Request({root}).substr(0, 60), {parseFailed}},
+        {Payload({root}).substr(0, 60), {parseFailed}},
         {R"("a string")", {parseFailed}},
         {std::string(100'000, '[') + std::string(100'000, ']'), {parseFailed}},
         {"[]", {"1: Sync request from JSON failed!", noRoot}},
-        {"[null," + Request({root}) + "]", {"1: Sync request from JSON failed!"}},
+        {"[null," + Payload({root}) + "]", {"1: Sync request from JSON failed!"}},
         {R"({"assets":{"insert":[)" + root + "]}}", {noRoot}},
-        {Request({"null"}), {"throws Null CreateAssetRequest"}},
-        {Request({root}, {"null"}), {"throws Null CreateRelationshipRequest"}},
-        {Request({"{}", root}), {"0: Invalid Asset Id!"}},
-        {Request({root, Asset("x", "teapot")}, {Link("root", "x")}), {"0: Unknown asset type!"}},
-        {Request({root}, {Link("root", "root", "friendship")}),
+        {Payload({"null"}), {"throws Null CreateAssetRequest"}},
+        {Payload({root}, {"null"}), {"throws Null CreateRelationshipRequest"}},
+        {Payload({"{}", root}), {"0: Invalid Asset Id!"}},
+        {Payload({root, Asset("x", "teapot")}, {Link("root", "x")}), {"0: Unknown asset type!"}},
+        {Payload({root}, {Link("root", "root", "friendship")}),
          {"1: Invalid relationship : Type is invalid!"}},
-        {Request({root}, {Link("gone", "gone")}), {"1: Invalid relationship : FromId is invalid!"}},
-        {Request({root}, {Link("root", "gone")}), {"0: Invalid relationship : ToId is invalid!"}},
-        {Request({root}, {R"({"type":"quendal.design:relationship.reference-1.0.0","from":{}})"}),
+        {Payload({root}, {Link("gone", "gone")}), {"1: Invalid relationship : FromId is invalid!"}},
+        {Payload({root}, {Link("root", "gone")}), {"0: Invalid relationship : ToId is invalid!"}},
+        {Payload({root}, {R"({"type":"quendal.design:relationship.reference-1.0.0","from":{}})"}),
          {"1: Invalid relationship : FromId is invalid!"}},
-        {Request({root}, {Link("root", "root", "reference", {Marked("type", "type", R"("yes")")})}),
+        {Payload({root}, {Link("root", "root", "reference", {Marked("type", "type", R"("yes")")})}),
          {"throws JSON: not a number"}},
         {rangeFrom("-1", "9"), {badOffset}},
         {rangeFrom("0", "4294967296"), {badOffset}},
         {rangeFrom("0", R"("9")"), {"throws JSON: not a number"}},
-        {Request({Asset("root", "instance", {Component("transformation", R"({"transformation":{
+        {Payload({Asset("root", "instance", {Component("transformation", R"({"transformation":{
              "quendal.math:matrix44d-1.0.0":{"matrixRepresentation":{"array<Float64>":{"elements":
              {"insert":[[0,[1,0,0]]]}}}}}})")})}),
          {"throws JSON: index out of bounds"}},
-        {Request(
+        {Payload(
              {Asset("root", "renderstyle", {Component("color.rgba", R"({"diffuse_color":{"Uint8":{}}})")})}),
          {"throws JSON: Key not found"}},
-        {Request({Asset("root", "group", {R"("String":{"description":7})"})}), {"throws JSON: not a string"}},
+        {Payload({Asset("root", "group", {R"("String":{"description":7})"})}), {"throws JSON: not a string"}},
     };
     for (const auto& [text, outcome] : cases) {
         HandPayload payload(text);
@@ -108,7 +108,7 @@ TEST(BadPayload, GeometryNeverDisappearsWithoutAWord)
         {"pellanmesh", Range("p", "0", "4"), "throws a mesh library error"},
     };
     for (const auto& [kind, reference, outcome] : cases) {
-        HandPayload payload(Request({Asset("shape", "geometry", {GeometryOf(kind), reference})}));
+        HandPayload payload(Payload({Asset("shape", "geometry", {GeometryOf(kind), reference})}));
         WriteFile(payload.directory / "p.1.bin", pack);
         WriteFile(payload.directory / "empty.1.bin", "");
         EXPECT_THAT(OutcomeOfLoad(payload), ElementsAre(outcome)) << reference;
@@ -121,7 +121,7 @@ TEST(BadPayload, APackIsOnlyLookedForBesideThePayload)
     const TempDirectory elsewhere;
     for (const std::string& id :
          {"../secret"s, (elsewhere.Path() / "secret").string(), "secret.1.bin\\u0000"s}) {
-        HandPayload payload(Request({Asset("one", "geometry", {GeometryOf("brep"), Range(id, "0", "0")}),
+        HandPayload payload(Payload({Asset("one", "geometry", {GeometryOf("brep"), Range(id, "0", "0")}),
                                      Asset("two", "geometry", {GeometryOf("brep"), Range(id, "1", "1")}),
                                      Asset(id + ".1", "binary")}));
         for (const auto& directory : {payload.parent.Path(), elsewhere.Path(), payload.directory})

@@ -66,7 +66,7 @@ inline std::string Link(const std::string& from, const std::string& to, const st
 }
 
 /// A request whose root is the asset "root".
-inline std::string Request(const std::vector<std::string>& assets, const std::vector<std::string>& links = {})
+inline std::string Payload(const std::vector<std::string>& assets, const std::vector<std::string>& links = {})
 {
     return R"({"root":"root","assets":{"insert":[)" + Join(assets) + R"(]},"relationships":{"insert":[)" +
            Join(links) + "]}}";

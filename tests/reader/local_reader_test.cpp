@@ -38,7 +38,7 @@ std::string Workshop()
 
     const std::string first = R"({"root":"a","assets":{"insert":[)" +
                               Asset("root", "design", {Named("Getriebe \u00E4\U0001F527"), units}) + "]}}";
-    const std::string second = Request(
+    const std::string second = Payload(
         {Asset("root", "group"), Asset("a", "instance", {Named("First"), moved}), Asset("B", "instance"),
          Asset("bolt", "design", {Named("Bolt")}), Asset("M8", "design"),
          Asset("sketch", "geometry", {GeometryOf("curveset")}), Asset("red", "renderstyle", {red, glassy}),
@@ -155,11 +155,11 @@ TEST_F(LocalReader, ASecondLoadHandsOverAllButTheFileAgainWithoutReading)
 TEST(Checksum, ReportsTheFailureThatItSwallowsAndTheNextLoadStartsFromEmpty)
 {
     HandPayload payload(
-        Request({Asset("stale", "design"), Asset("bad", "geometry", {Range("p", "0", "null")})}));
+        Payload({Asset("stale", "design"), Asset("bad", "geometry", {Range("p", "0", "null")})}));
     EXPECT_THAT(payload.reader.QueryCheckSum().Value(), HasSubstr(R"("AssetCount": 2)"));
     EXPECT_THAT(payload.events.Lines(), ElementsAre("1: not a number"));
 
-    WriteFile(payload.directory / "hand.json", Request({Asset("root", "design")}));
+    WriteFile(payload.directory / "hand.json", Payload({Asset("root", "design")}));
     payload.reader.Load();
     EXPECT_THAT(payload.ObjectIds(), ElementsAre("root", "RootIFile"));
     EXPECT_THAT(payload.reader.QueryCheckSum().Value(), testing::Not(HasSubstr("BinaryDataSizeInBytes")));
@@ -180,7 +180,7 @@ TEST(Marking, TheFirstThatIsPresentDecidesWhetherTheTargetIsAType)
         {{Marked("type", "type", "true"), Component("subasset", "{}")}, false},
     };
     for (const auto& [markings, isType] : cases) {
-        HandPayload payload(Request({Asset("root", "design"), Asset("target", "design")},
+        HandPayload payload(Payload({Asset("root", "design"), Asset("target", "design")},
                                     {Link("root", "target", "reference", markings)}));
         payload.reader.Load();
         EXPECT_EQ(payload.model.Find("target") == nullptr, isType) << Join(markings);
@@ -190,7 +190,7 @@ TEST(Marking, TheFirstThatIsPresentDecidesWhetherTheTargetIsAType)
 TEST(ChangeKey, FollowsTheHashAndTheTargetsAndNothingElse)
 {
     HandPayload payload(
-        Request({Asset("root", "design", {Named("One")}, "h1"), Asset("twin", "design", {}, "h1"),
+        Payload({Asset("root", "design", {Named("One")}, "h1"), Asset("twin", "design", {}, "h1"),
                  Asset("rehashed", "design", {}, "h2"), Asset("retargeted", "design", {}, "h1"),
                  Asset("x", "design"), Asset("y", "design")},
                 {Link("root", "x"), Link("twin", "x", "containment"), Link("rehashed", "x"),
@@ -210,7 +210,7 @@ TEST(ChangeKey, FollowsTheHashAndTheTargetsAndNothingElse)
 TEST(TreePrinter, DoesNotFollowACycleTwice)
 {
     HandPayload payload(
-        Request({Asset("root", "design", {Named("Loop")}), Asset("i", "instance", {Named("Again")})},
+        Payload({Asset("root", "design", {Named("Loop")}), Asset("i", "instance", {Named("Again")})},
                 {Link("root", "i", "containment"), Link("i", "root")}));
     payload.reader.Load();
     std::ostringstream tree;
