@@ -1,4 +1,5 @@
-// Reads an exchange and prints its model and its checksum.
+// Reads an exchange from disk or from the service, and prints its model and its checksum, or what changed
+// since a revision. The credentials for the service come from the environment: see `KVXTokenHelper`.
 
 #include "collector.h"
 #include "tree_printer.h"
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <syncstream>
@@ -19,21 +21,32 @@ using namespace QEL;
 struct Options {
     std::string source;
     bool summary = false;
+    std::string logDirectory;
+    std::optional<std::string> since;
+
+    bool SourceIsUrl() const { return source.starts_with("https://"); }
 };
 
 Options ParseArguments(const std::vector<std::string>& arguments)
 {
-    const std::invalid_argument usage("usage: read_exchange SOURCE [--summary]");
+    const std::invalid_argument usage(
+        "usage: read_exchange PATH|URL [--summary] [--log DIR], or URL --since REVISION [--log DIR]");
     Options options;
-    for (const std::string& argument : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
         if (argument == "--summary")
             options.summary = true;
+        else if (argument == "--log" && hasValue)
+            options.logDirectory = arguments[++i];
+        else if (argument == "--since" && hasValue)
+            options.since = arguments[++i];
         else if (options.source.empty() && !argument.starts_with("--"))
             options.source = argument;
         else
             throw usage;
     }
-    if (options.source.empty())
+    if (options.source.empty() || (options.since && !options.SourceIsUrl()))
         throw usage;
     return options;
 }
@@ -47,20 +60,47 @@ public:
     }
 };
 
-void Read(const Options& options)
+void Print(const KVXReaderUtil& reader, const example::Collector& model, const Options& options)
 {
-    EventPrinter events;
-    example::Collector model;
-    KVXReaderUtil reader(KVXStringUtil::ToWString(options.source));
-    reader.SetEventManager(&events);
-    reader.SetObjectCollector(&model);
-    reader.Load();
-
     if (options.summary)
         std::cout << model.Objects().size() << " objects\n";
     else
         example::PrintTree(model, reader.RootObjectId()->Id(), std::cout);
     std::cout << reader.QueryCheckSum().Value() << '\n';
+}
+
+void Print(const KVXUpdateReader& reader, const example::Collector&, const Options&)
+{
+    for (size_t i = 0; i < reader.UpdatedObjectsCount(); ++i)
+        std::cout << "updated " << reader.UpdatedObjectAt(i).Value() << '\n';
+    for (size_t i = 0; i < reader.DeletedObjectsCount(); ++i)
+        std::cout << "deleted " << reader.DeletedObejectAt(i).Value() << '\n';
+}
+
+template <typename Reader, typename... Arguments>
+void LoadAndPrint(const Options& options, const Arguments&... arguments)
+{
+    EventPrinter events;
+    example::Collector model;
+    Reader reader(KVXStringUtil::ToWString(options.source), arguments...);
+    reader.SetEventManager(&events);
+    reader.SetObjectCollector(&model);
+    reader.SetLogFileDirectory(KVXStringUtil::ToWString(options.logDirectory));
+    reader.Load();
+    Print(reader, model, options);
+}
+
+void Read(const Options& options)
+{
+    if (!options.SourceIsUrl())
+        return LoadAndPrint<KVXReaderUtil>(options);
+
+    KVXTokenHelper tokens;
+    tokens.SetCloudEnvironment(KVXUtil::URLFrom(KVXStringUtil::ToKVXString(options.source)));
+    if (options.since)
+        LoadAndPrint<KVXUpdateReader>(options, KVXStringUtil::ToWString(*options.since), &tokens);
+    else
+        LoadAndPrint<KVXReaderUtil>(options, &tokens);
 }
 
 int Fail(const char* message)
@@ -79,6 +119,8 @@ int main(int argc, char** argv)
         return Fail(failure.Message().Value());
     } catch (const std::exception& failure) {
         return Fail(failure.what());
+    } catch (const char* failure) {
+        return Fail(failure);
     }
     return std::cout.flush() ? EXIT_SUCCESS : Fail("Cannot write the output.");
 }
