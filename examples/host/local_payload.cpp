@@ -175,7 +175,7 @@ std::filesystem::path WriteLocalPayload(const Model& model, const KVXExchangeDat
     for (const std::string& key : packs.Finish())
         assets.Add(PackRequest(key));
 
-    const std::filesystem::path path = directory / "output.payload.json";
+    std::filesystem::path path = directory / "output.payload.json";
     const std::string root = web::json::value::string(AssetId(exchange, model.rootId)).serialize();
     WriteFile(path, {R"({"root":)", root, R"(,"assets":{"insert":[)", assets.Text(),
                      R"(]},"relationships":{"insert":[)", relationships.Text(), "]}}\n"});

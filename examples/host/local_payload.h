@@ -9,7 +9,7 @@
 
 namespace example {
 
-inline constexpr size_t kDefaultMaxPackSize = 64 * 1024 * 1024;
+inline constexpr size_t kDefaultMaxPackSize = size_t{64} * 1024 * 1024;
 
 /// Writes the model as a local payload: "output.payload.json", whose path it returns, and the binary packs
 /// beside it. The directory is made if need be. A pack exceeds `maxPackSize` bytes only to hold a single

@@ -133,7 +133,7 @@ int Line::Direction(Vector3d& vector) const
 
 UTF8String Universe::Add(const UTF8String& typeId, std::unique_ptr<IValue> value)
 {
-    const UTF8String id = ("property-" + std::to_string(++m_propertyCount)).c_str();
+    UTF8String id = ("property-" + std::to_string(++m_propertyCount)).c_str();
     m_database.Add(typeId, std::make_unique<PropertySchema>(typeId));
     m_database.Add(id, std::make_unique<PropertySingle>(UTF16String(typeId), std::move(value)));
     return id;

@@ -15,7 +15,7 @@ struct JSONWriterOptions::Impl {
 };
 
 JSONWriterOptions::JSONWriterOptions(const KVXExchangeData& exchange, const GroupCollector& groups)
-    : m_impl(std::make_unique<Impl>(exchange, groups))
+    : m_impl(std::make_unique<Impl>(Impl{exchange, groups}))
 {}
 
 JSONWriterOptions::JSONWriterOptions(JSONWriterOptions&&) noexcept = default;

@@ -21,7 +21,7 @@ struct BinaryPackInfo::Impl {
 };
 
 BinaryPackInfo::BinaryPackInfo(KVXCustomId&& customId, std::wstring&& revision)
-    : m_impl(std::make_unique<Impl>(std::move(customId), std::move(revision)))
+    : m_impl(std::make_unique<Impl>(Impl{std::move(customId), std::move(revision)}))
 {}
 
 BinaryPackInfo::BinaryPackInfo(const BinaryPackInfo& other) : m_impl(std::make_unique<Impl>(*other.m_impl)) {}
@@ -56,7 +56,7 @@ struct KVXBinaryReference::Impl {
 };
 
 KVXBinaryReference::KVXBinaryReference(BinaryPackInfo info, unsigned int start, unsigned int end)
-    : m_impl(std::make_unique<Impl>(std::move(info), start, end))
+    : m_impl(std::make_unique<Impl>(Impl{std::move(info), start, end}))
 {}
 
 KVXBinaryReference::KVXBinaryReference(BinaryPackInfo info, size_t start, size_t end)

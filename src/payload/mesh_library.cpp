@@ -89,7 +89,7 @@ std::string CPellanMeshBase::GetLastErrorText() const
     CheckStatus(m_wrapper.getLastError(m_handle, static_cast<uint32_t>(text.size()), &length, text.data(),
                                        &hasError));
     text.back() = '\0';
-    return text.c_str();
+    return text.erase(text.find('\0'));
 }
 
 CPellanMeshWriter::CPellanMeshWriter(const CPellanMeshWrapper& wrapper, uint32_t option, bool flag)

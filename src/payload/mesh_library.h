@@ -30,7 +30,7 @@ private:
 
 public:
 #define KVX_ENTRY_POINT(member, name) \
-    decltype(&name) const member = reinterpret_cast<decltype(&name)>(EntryPoint(#name))
+    decltype(&(name)) const member = reinterpret_cast<decltype(&(name))>(EntryPoint(#name))
     KVX_ENTRY_POINT(getLibraryVersion, pellanmesh_getlibraryversion);
     KVX_ENTRY_POINT(createWriter, pellanmesh_createwriter);
     KVX_ENTRY_POINT(createReader, pellanmesh_createreader);

@@ -22,14 +22,16 @@ public:
         std::shared_ptr<const Model> asset;
     };
 
-    /// Answers whether the id was new.
-    bool Keep(std::wstring id, std::shared_ptr<const Model> asset)
+    KeptAssets() = default;
+    // Never copied: the copy's index would view the entries of the original.
+    KeptAssets(KeptAssets&&) noexcept = default;
+    KeptAssets& operator=(KeptAssets&&) noexcept = default;
+
+    void Keep(std::wstring id, std::shared_ptr<const Model> asset)
     {
         const Entry& entry = m_entries.emplace_back(Entry{std::move(id), std::move(asset)});
-        const bool isNew = m_byId.try_emplace(entry.id, entry.asset.get()).second;
-        if (!isNew)
+        if (!m_byId.try_emplace(entry.id, entry.asset.get()).second)
             m_entries.pop_back();
-        return isNew;
     }
 
     /// Null for an unknown id.
@@ -49,12 +51,6 @@ public:
     }
 
     const std::deque<Entry>& Entries() const { return m_entries; }
-
-    void Clear()
-    {
-        m_byId.clear();
-        m_entries.clear();
-    }
 
 private:
     std::deque<Entry> m_entries;

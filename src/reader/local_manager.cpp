@@ -31,7 +31,7 @@ std::shared_ptr<const Blob> KVXAssetsManagerLocal::BlobByKey(const std::wstring&
 
 bool KVXAssetsManagerLocal::Fill(AssetStore& store)
 {
-    m_assets.Clear();
+    m_assets = {};
     const auto requests = ReadRequests(Path());
     if (requests.empty()) {
         ReportEvent(kNoRequest, EventType::kError);

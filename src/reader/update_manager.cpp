@@ -4,8 +4,6 @@
 
 #include <qel/kvx/schemas.h>
 
-#include <ranges>
-
 namespace QEL {
 namespace {
 
@@ -57,7 +55,8 @@ void KVXAssetsUpdateManagerRemote::DownloadContent(const PageRequest& request)
     KVXAssetsManagerRemote::DownloadContent(request);
 
     std::vector<utility::string_t> startIds;
-    for (const auto& [id, asset] : Assets().Entries() | std::views::drop(ofEarlierExchanges)) {
+    for (size_t i = ofEarlierExchanges; i < Assets().Entries().size(); ++i) {
+        const auto& [id, asset] = Assets().Entries()[i];
         if (IsRemoved(*asset)) {
             m_removedIds.push_back(id);
         } else {

@@ -46,7 +46,7 @@ KVXTask CreateExchange(const TaskCreationHelper& helper, std::shared_ptr<CreateE
         task.SetDescription(KVXTaskType::kCreateExchange, L"Create exchange");
         task.LogRequest(request);
         return task.MakeApi<ExchangesApi>()->createExchange(request).then(
-            [task, output](std::shared_ptr<SpaceResponse> exchange) {
+            [task, output](const std::shared_ptr<SpaceResponse>& exchange) {
                 return TakeCreated(task, exchange, output);
             });
     });
@@ -58,7 +58,7 @@ KVXTask GetExchange(const TaskCreationHelper& helper, const std::wstring& filter
         task.SetDescription(KVXTaskType::kGetExchange, L"GetExchange[" + filters + L"]");
         return task.MakeApi<ExchangesApi>()
             ->getExchanges(boost::none, boost::none, boost::none, ToClientString(filters))
-            .then([task, output](std::shared_ptr<PaginatedSpaceResponse> page) {
+            .then([task, output](const std::shared_ptr<PaginatedSpaceResponse>& page) {
                 return TakeOnlyMatch(task, page, output);
             });
     });
