@@ -46,8 +46,8 @@ std::shared_ptr<Blob> FetchSignedUrl(const BinaryItem& item, const utility::stri
     if (response.status_code() < status_codes::OK || response.status_code() >= status_codes::MultipleChoices)
         throw api::ApiException(response.status_code(), FailureText(item, response.reason_phrase()));
 
-    const std::vector<unsigned char> bytes = response.extract_vector().get();
-    return bytes.empty() ? nullptr : std::make_shared<Blob>(bytes.size(), bytes.data());
+    std::vector<unsigned char> bytes = response.extract_vector().get();
+    return bytes.empty() ? nullptr : std::make_shared<Blob>(std::move(bytes));
 }
 
 } // namespace
