@@ -18,7 +18,7 @@ std::wstring SchemaNamespaceOf(const SpaceResponse& response)
     const auto attributes = response.getAttributes();
     if (!response.attributesIsSet() || !attributes || !attributes->dataIsSet())
         return {};
-    std::string_view last;
+    utility::string_t last;
     for (const auto& attribute : attributes->getData()) {
         if (attribute && attribute->getName() == Key<PropertyKey::SchemaNamespace>())
             last = attribute->getValue();

@@ -36,11 +36,13 @@ value ParseFile(const std::filesystem::path& path)
     std::string text = ReadWholeFile(path);
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
-    std::error_code error;
-    value document = value::parse(text, error);
-    if (error || !(document.is_object() || document.is_array()))
-        throw GeneralException("JSON parse failed!");
-    return document;
+    try {
+        value document = quendal::kvx::client::model::detail::ParseJson(text);
+        if (document.is_object() || document.is_array())
+            return document;
+    } catch (const web::json::json_exception&) {
+    }
+    throw GeneralException("JSON parse failed!");
 }
 
 // The models would read a null as an element without members.

@@ -161,7 +161,7 @@ void KVXAssetsManagerRemote::Describe(const model::SpaceResponse& exchange)
     if (!attributes || !m_gathered.name.IsEmpty())
         return;
     for (const auto& attribute : attributes->getData()) {
-        const utility::string_t& value = attribute->getValue();
+        const utility::string_t value = attribute->getValue();
         if (attribute->getName() == Key<PropertyKey::ExchangeFileName>())
             m_gathered.name = StringUtil::ExtractFileNameNoExtension(KVXStringUtil::ToWString(value));
         else if (attribute->getName() == Key<PropertyKey::ExchangeFileVersionUrn>())

@@ -232,6 +232,7 @@ TEST_F(Client, AnAnswerIsCheckedForStatusThenTypeThenSyntax)
          "500 " + revisions + "unexpected response type: " + kChangeSet + "; v=1 | {}"},
         {{200, "", "{}"}, "success", "json_exception"},
         {{200, "", ""}, "json_exception", "json_exception"},
+        {{200, "", R"({"id":"\ud83d\u0041"})"}, "json_exception", "json_exception"},
         {{200, "", R"({"id":5,"deleted":"no"})"}, "success", "json_exception"},
     };
     std::vector<int> seen;
@@ -280,11 +281,12 @@ TEST_F(Client, NoTruncationOfABodyGivesAModel)
 TEST_F(Client, AStalledAnswerTimesOut)
 {
     EXPECT_EQ(configuration->getHttpConfig().timeout(), std::chrono::seconds(30));
-    SetTimeout(std::chrono::milliseconds(300));
+    SetTimeout(std::chrono::seconds(3));
     service->Route("GET", ".*", Response{.contentType = kChangeSet, .body = "{}"});
     for (const Fault& stall : {Fault::SlowBody(), Fault::Delay()}) {
-        service->Inject(".*", stall, 1);
+        const auto& injected = service->Inject(".*", stall, 1);
         EXPECT_THAT(SnapshotOutcome(), kTransportError);
+        EXPECT_EQ(injected.Fired(), 1);
     }
 }
 

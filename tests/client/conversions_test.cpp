@@ -172,6 +172,8 @@ TEST(Conversions, APartWithoutDataHoldsNoBytesAndAMissingPartIsNotRead)
     std::string text = "before";
     EXPECT_FALSE(ModelBase::fromHttpContent(nullptr, text));
     EXPECT_EQ(text, "before");
+    std::vector<int32_t> list;
+    EXPECT_TRUE(ModelBase::fromHttpContent(nullptr, list));
 
     const auto part = std::make_shared<HttpContent>();
     EXPECT_TRUE(ModelBase::fromHttpContent(part, text));
@@ -180,6 +182,21 @@ TEST(Conversions, APartWithoutDataHoldsNoBytesAndAMissingPartIsNotRead)
     std::ostringstream stream;
     part->writeTo(stream);
     EXPECT_TRUE(stream.good() && stream.str().empty());
+}
+
+TEST(Conversions, ACopyOfAPartWritesAllThatItsSourceGives)
+{
+    struct Generated : HttpContent {
+        std::shared_ptr<std::istream> getData() const override
+        {
+            return std::make_shared<std::stringstream>("ab");
+        }
+    };
+    const auto copy = ModelBase::toHttpContent("n", std::make_shared<Generated>());
+    std::ostringstream stream;
+    copy->writeTo(stream);
+    copy->writeTo(stream);
+    EXPECT_EQ(stream.str(), "abab");
 }
 
 TEST(Base64, EveryLengthAndEveryByteComesBack)

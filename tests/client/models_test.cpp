@@ -217,7 +217,9 @@ TEST(Models, OnlyTheFlagDecidesWhatIsWritten)
     EXPECT_FALSE(request.typeIsSet() || request.attributesIsSet() || request.isAutoFulfill());
     EXPECT_EQ(request.toJson(), Json::object());
 
+    const auto* const attributes = request.getAttributes().data();
     request.setAttributes(request.getAttributes());
+    EXPECT_EQ(request.getAttributes().data(), attributes);
     request.setComponents(nullptr);
     request.setAutoFulfill(false);
     EXPECT_TRUE(request.componentsIsSet());
@@ -264,6 +266,10 @@ TEST(FreeForm, AnObjectTakesInOnlyObjects)
     object.setValue("a", object.json().at("b"));
     EXPECT_EQ(object.getValue("a"), Json(1));
     EXPECT_EQ(object.toJson().serialize(), R"({"a":1,"b":1})");
+
+    Object built;
+    built.setValue("a", Json(1));
+    EXPECT_TRUE(built.isSet());
 }
 
 TEST(FreeForm, AValueTakesInEvenNull)

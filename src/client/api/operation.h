@@ -57,7 +57,7 @@ private:
     {
         auto response = std::make_shared<Response>();
         // One value of the wrong type does not cost the caller the whole answer.
-        response->fromJson(web::json::value::parse(text));
+        response->fromJson(model::detail::ParseJson(text));
         return response;
     }
 };

@@ -47,6 +47,15 @@ bool Extract(const utility::string_t& text, T& out)
 
 } // namespace
 
+web::json::value detail::ParseJson(const utility::string_t& text)
+{
+    try {
+        return web::json::value::parse(text);
+    } catch (const std::range_error& failure) {
+        throw web::json::json_exception(failure.what());
+    }
+}
+
 ModelBase::~ModelBase() = default;
 
 bool ModelBase::fromJson(web::json::value&& val)
@@ -271,7 +280,7 @@ bool ModelBase::fromString(const utility::string_t& text, utility::datetime& out
 
 bool ModelBase::fromString(const utility::string_t& text, web::json::value& out)
 {
-    out = web::json::value::parse(text);
+    out = detail::ParseJson(text);
     return !out.is_null();
 }
 
@@ -298,10 +307,15 @@ std::shared_ptr<HttpContent> ModelBase::toHttpContent(const utility::string_t& n
 std::shared_ptr<HttpContent> ModelBase::toHttpContent(const utility::string_t& name,
                                                       const std::shared_ptr<HttpContent>& value)
 {
+    auto part = std::make_shared<HttpContent>();
     if (!value)
-        return std::make_shared<HttpContent>();
-    auto part = std::make_shared<HttpContent>(*value);
+        return part;
+    // Through the getters, which a subclass may override.
     part->setName(name);
+    part->setContentDisposition(value->getContentDisposition());
+    part->setContentType(value->getContentType());
+    part->setFileName(value->getFileName());
+    part->setData(value->getData());
     return part;
 }
 

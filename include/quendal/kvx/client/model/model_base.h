@@ -20,6 +20,10 @@ class ModelBase;
 
 namespace detail {
 
+/// Throws `web::json::json_exception` for every text that is no JSON. cpprestsdk's parser alone throws a
+/// range error for an escaped surrogate that lacks its partner.
+QEL_KVX_API web::json::value ParseJson(const utility::string_t& text);
+
 template <typename T>
 concept NotText = !std::convertible_to<const T&, utility::string_t>;
 
@@ -96,8 +100,9 @@ public:
     static web::json::value toJson(const std::map<utility::string_t, E>& map);
     /// @}
 
-    /// Reads a plain value. If `val` is of another type or out of range, the result is false and `out` is
-    /// false, 0, NaN or empty. An `int32_t` takes only integers; an `int64_t` drops a fraction.
+    /// Reads a plain value. If `val` is of another type, or does not fit an integer, the result is
+    /// false and `out` is false, 0, NaN or empty.
+    /// An `int32_t` takes only integers; an `int64_t` drops a fraction.
     /// @{
     static bool fromJson(const web::json::value& val, bool& out);
     static bool fromJson(const web::json::value& val, int32_t& out);
@@ -168,7 +173,8 @@ public:
     static std::shared_ptr<HttpContent> toHttpContent(const utility::string_t& name,
                                                       const std::shared_ptr<HttpContent>& value);
 
-    /// The reverse of `toHttpContent`. A null part gives false and leaves `out` as it is.
+    /// The reverse of `toHttpContent`. A null part changes nothing, and gives true only for a list or
+    /// a map.
     /// @{
     static bool fromHttpContent(std::shared_ptr<HttpContent> part, utility::string_t& out);
     static bool fromHttpContent(std::shared_ptr<HttpContent> part, utility::datetime& out);
@@ -269,7 +275,7 @@ bool ModelBase::fromString(const utility::string_t& text, std::shared_ptr<T>& mo
 {
     if (!model)
         model = std::make_shared<T>();
-    return model->fromJson(web::json::value::parse(text));
+    return model->fromJson(detail::ParseJson(text));
 }
 
 template <detail::NotText T>
@@ -295,15 +301,15 @@ bool ModelBase::fromHttpContent(std::shared_ptr<HttpContent> part, T& out)
 template <typename E>
 bool ModelBase::fromHttpContent(std::shared_ptr<HttpContent> part, std::vector<E>& list)
 {
-    return part && fromJson(web::json::value::parse(toString(part)), list);
+    return !part || fromJson(detail::ParseJson(toString(part)), list);
 }
 
 template <typename E>
 bool ModelBase::fromHttpContent(std::shared_ptr<HttpContent> part, std::map<utility::string_t, E>& map)
 {
     if (!part)
-        return false;
-    auto members = web::json::value::parse(toString(part));
+        return true;
+    auto members = detail::ParseJson(toString(part));
     // An empty map is written as null.
     return members.is_null() || fromJson(std::move(members), map);
 }

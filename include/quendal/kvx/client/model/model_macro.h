@@ -4,8 +4,8 @@
 
 /// States the fields of a model, each as `(type, key, Key)`, and gives it these accessors for each:
 ///
-/// - `getKey()`, or `isKey()` for a `bool`. A string, a list or a map is returned by reference, valid as
-///   long as the model lives. A list or a map can be changed through it, which does not set the field.
+/// - `getKey()`, or `isKey()` for a `bool`. A list or a map is returned by reference, valid as long as
+///   the model lives. It can be changed through that, which does not set the field.
 /// - `setKey(value)` stores the value and sets the field.
 /// - `keyIsSet()` tells whether the field is set. Only set fields are written.
 /// - `unsetKey()` unsets the field and keeps its value.
@@ -44,7 +44,12 @@ private:                                                                        
     {                                                              \
         return m_##key;                                            \
     }                                                              \
-    void set##Key(Type newValue)                                   \
+    void set##Key(const Type& newValue)                            \
+    {                                                              \
+        m_##key = newValue;                                        \
+        m_##key##IsSet = true;                                     \
+    }                                                              \
+    void set##Key(std::add_rvalue_reference_t<Type> newValue)      \
     {                                                              \
         m_##key = std::move(newValue);                             \
         m_##key##IsSet = true;                                     \
@@ -88,8 +93,8 @@ namespace detail {
 /// What the getters of a field of type `T` return.
 template <typename T>
 struct Getter {
-    using Const = std::conditional_t<std::same_as<T, utility::string_t>, const T&, T>;
-    using Mutable = Const;
+    using Const = T;
+    using Mutable = T;
 };
 
 template <typename... Arguments>
