@@ -74,8 +74,9 @@ void RunJobs(size_t count, size_t limit, const std::function<void(size_t)>& job)
         while (lanes.size() < laneCount)
             lanes.push_back(pplx::create_task(runLane, OnWorkers()));
     });
+    // A lane fails only if it got no thread.
     for (const auto& lane : lanes)
-        lane.wait();
+        progress.NoteFailureOf([&] { lane.wait(); });
     progress.RethrowFailure();
 }
 

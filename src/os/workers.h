@@ -10,6 +10,8 @@ namespace QEL::os {
 /// I/O that it waits for. So whatever blocks or sleeps runs on the workers. They start another thread
 /// whenever none is idle: a job never waits for a free thread, however many others are blocked.
 ///
+/// If the system refuses a thread, the task fails with `std::system_error` as it is made.
+///
 /// Idle threads end after a while, and the rest are joined when the process exits.
 pplx::task_options OnWorkers();
 

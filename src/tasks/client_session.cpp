@@ -38,7 +38,7 @@ std::optional<seconds> RequestedWait(const http_headers& headers)
 
 struct KVXClientSession::ResponseHook {
     std::shared_ptr<Cells> cells;
-    KVXTaskLogRecord* record;
+    std::shared_ptr<KVXTaskLogRecord> record;
     std::optional<KVXTestUtil::StressTestState> stressTest;
 
     void operator()(uint16_t status, const http_headers& headers)
@@ -46,7 +46,7 @@ struct KVXClientSession::ResponseHook {
         cells->response = {status, RequestedWait(headers).value_or(cells->response.waitFor)};
         if (stressTest)
             stressTest->InjectFailure(cells->taskType, cells->response);
-        KVXTaskLog::LogResponseStatus(record, status, headers);
+        KVXTaskLog::LogResponseStatus(record.get(), status, headers);
     }
 };
 
@@ -82,9 +82,9 @@ std::shared_ptr<KVXClientSession::ApiClient> KVXClientSession::PrepareClient()
     return m_client;
 }
 
-void KVXClientSession::InstallResponseHook(KVXTaskLogRecord* record)
+void KVXClientSession::InstallResponseHook(std::shared_ptr<KVXTaskLogRecord> record)
 {
-    ResponseHook hook{m_cells, record, std::nullopt};
+    ResponseHook hook{m_cells, std::move(record), std::nullopt};
     if (KVXTestUtil::StressTestIsEnabled())
         hook.stressTest.emplace();
     m_client->setResponseHandler(std::move(hook));

@@ -36,8 +36,8 @@ public:
     void SetTaskType(KVXTaskType type) { m_cells->taskType = type; }
 
     /// Replaces the hook with one that logs to the record, which may be null. It injects failures if the
-    /// stress test is on at this moment.
-    void InstallResponseHook(KVXTaskLogRecord* record);
+    /// stress test is on at this moment. The record is shared, because a late response may outlive the task.
+    void InstallResponseHook(std::shared_ptr<KVXTaskLogRecord> record);
 
 private:
     /// Shared with the hook, because the client can outlive the session.

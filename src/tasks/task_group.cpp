@@ -11,7 +11,11 @@ void KVXTaskGroupImpl::StartLanes(size_t count, const std::shared_ptr<KVXTaskCre
     while (m_lanes.size() < count) {
         const auto lane = std::make_shared<TaskContext>(TaskContext{helper});
         lane->AttachLog();
-        m_lanes.push_back(pplx::create_task([this, lane] { RunLane(*lane); }, os::OnWorkers()));
+        auto started = pplx::create_task([this, lane] { RunLane(*lane); }, os::OnWorkers());
+        // Only a lane that got no thread has ended already, and this throws the reason.
+        if (started.is_done())
+            started.get();
+        m_lanes.push_back(std::move(started));
     }
 }
 

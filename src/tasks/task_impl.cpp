@@ -10,7 +10,7 @@ KVXClientSession& TaskContext::Session()
     if (!session) {
         session = std::make_unique<KVXClientSession>(helper->sessionTemplate);
         if (logRecord)
-            session->InstallResponseHook(logRecord);
+            session->InstallResponseHook({helper, logRecord});
     }
     return *session;
 }
@@ -20,7 +20,7 @@ void TaskContext::AttachLog()
     if (logRecord)
         return;
     KVXTaskLogRecord* record = helper->log ? helper->log->AddRecord() : nullptr;
-    Session().InstallResponseHook(record);
+    Session().InstallResponseHook({helper, record});
     logRecord = record;
 }
 
@@ -33,7 +33,19 @@ KVXTaskResult KVXTaskImpl::Run()
 {
     const std::lock_guard lock(m_runMutex);
     const pplx::task<KVXTaskResult> first = Dispatch();
-    return pplx::create_task([&] { return ResultHandler(*this, {}).Settle(first); }, os::OnWorkers()).get();
+    bool started = false;
+    const auto settle = [&] {
+        started = true;
+        return ResultHandler(*this, {}).Settle(first);
+    };
+    try {
+        return pplx::create_task(settle, os::OnWorkers()).get();
+    } catch (const std::system_error&) {
+        if (started)
+            throw;
+        // There was no thread to be had, but the attempt is under way and must be seen to its end.
+        return settle();
+    }
 }
 
 KVXTaskResult KVXTaskImpl::RunInLane(TaskContext& lane, std::stop_token cancellation)

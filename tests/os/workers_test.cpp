@@ -10,27 +10,40 @@
 namespace QEL::os {
 namespace {
 
+std::atomic<int> liveWorkers = 0;
+
+struct CountedThread {
+    CountedThread() { ++liveWorkers; }
+    ~CountedThread() { --liveWorkers; }
+};
+
 void RunJobsThatWaitForOneAnother()
 {
     constexpr int kJobs = 200;
     std::latch allRunning(kJobs);
     std::vector<pplx::task<void>> jobs;
+    const auto job = [&] {
+        thread_local const CountedThread counted;
+        allRunning.arrive_and_wait();
+    };
     for (int i = 0; i < kJobs; ++i)
-        jobs.push_back(pplx::create_task([&] { allRunning.arrive_and_wait(); }, OnWorkers()));
-    for (const auto& job : jobs)
-        job.get();
+        jobs.push_back(pplx::create_task(job, OnWorkers()));
+    for (const auto& started : jobs)
+        started.get();
 }
 
 class WorkersDeathTest : public testing::Test {
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-TEST_F(WorkersDeathTest, JobsThatWaitForOneAnotherCompleteAndTheProcessExits)
+TEST_F(WorkersDeathTest, JobsThatWaitForOneAnotherCompleteAndNoThreadOutlivesTheExit)
 {
     const auto run = [] {
+        // Registered first, so it runs after the workers were stopped.
+        std::atexit([] { std::_Exit(liveWorkers == 0 ? 0 : 1); });
         RunJobsThatWaitForOneAnother();
         RunJobsThatWaitForOneAnother(); // now on idle threads
-        std::exit(0);
+        std::exit(2);
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }

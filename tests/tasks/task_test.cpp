@@ -1,8 +1,11 @@
+#include "os/run_jobs.h"
 #include "tasks/task_impl.h"
 #include "tasks/task_support.h"
 
 #include <qel/kvx/stress_test.h>
 #include <qel/kvx/task_creation.h>
+#include <qel/kvx/task_group.h>
+#include <quendal/kvx/client/api/api_configuration.h>
 #include <quendal/kvx/client/api/exchanges_api.h>
 
 #include <gmock/gmock.h>
@@ -197,6 +200,9 @@ TEST_F(Task, EachAttemptCarriesAFreshTokenAndTheUserId)
     EXPECT_EQ(requests[1].headers["authorization"], "Bearer secret-4");
     EXPECT_EQ(requests[1].headers["x-qnd-user-id"], "user-7");
     EXPECT_THAT(requests[2].headers, Each(Key(Not(AnyOf("authorization", "x-qnd-user-id")))));
+    // The service does not see a header that is sent empty.
+    EXPECT_THAT(LookUp(anonymous).APIClientForThisTask()->getConfiguration()->getDefaultHeaders(),
+                ElementsAre(Pair("Authorization", "")));
 
     token.failsNext = true;
     EXPECT_THROW(Helper(1), web::http::http_exception);
@@ -433,6 +439,44 @@ TEST(TaskResult, CopiesAreDeepAndMoveAssignmentSwaps)
     EXPECT_EQ(second.Message(), L"fine");
     EXPECT_EQ(Outcome(second), L"success 201");
     EXPECT_EQ(Outcome(third), L"Null response 404");
+}
+
+/// Exits with 0 if each piece of work ends as it should when the system refuses every thread.
+[[noreturn]] void WorkWithoutThreads()
+{
+    const TaskCreationHelper helper(nullptr, {}, kServiceUrl, 60s, 1, KVXLogOptionEnum::kNoLog);
+    const auto failed = pplx::task_from_exception<KVXTaskResult>(std::runtime_error("failed"));
+    KVXTask task = helper.CreateTask([&](const KVXTask&) { return failed; });
+
+    pthread_attr_t noRoom;
+    pthread_attr_init(&noRoom);
+    pthread_attr_setstacksize(&noRoom, size_t{1} << 60);
+    pthread_setattr_default_np(&noRoom);
+
+    const KVXTaskResult result = task.Get();
+    EXPECT_EQ(result.Message(), L"Unknown Error");
+    EXPECT_THROW(KVXTaskGroup(4, helper), std::system_error);
+    EXPECT_THROW(os::RunJobs(4, 4, [](size_t) {}), std::system_error);
+    std::_Exit(Test::HasFailure() ? 1 : 0);
+}
+
+TEST(TaskDeathTest, WorkEndsCleanlyWhenTheSystemRefusesThreads)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(WorkWithoutThreads(), ExitedWithCode(0), "");
+}
+
+TEST_F(Task, AClientThatOutlivesItsTaskAndHelperStillWorks)
+{
+    std::shared_ptr<ExchangesApi> api;
+    Helper(1)
+        .CreateTask([&](KVXTask task) {
+            task.SetDescription(KVXTaskType::kGetExchange, L"late");
+            api = task.MakeApi<ExchangesApi>();
+            return pplx::task_from_result(KVXTaskResult::Success());
+        })
+        .Get();
+    EXPECT_EQ(api->getExchanges({}, {}, {}, {}).get()->getResults().size(), 1u);
 }
 
 } // namespace
