@@ -38,7 +38,7 @@ web::http::http_response GetSignedUrl(const BinaryItem& item, const utility::str
     }
 }
 
-std::shared_ptr<Blob> FetchSignedUrl(const BinaryItem& item, const utility::string_t& url)
+Pack FetchSignedUrl(const BinaryItem& item, const utility::string_t& url)
 {
     using web::http::status_codes;
     // The request names no stream for the body: after a redirect that would hold the body of the redirect.
@@ -46,47 +46,46 @@ std::shared_ptr<Blob> FetchSignedUrl(const BinaryItem& item, const utility::stri
     if (response.status_code() < status_codes::OK || response.status_code() >= status_codes::MultipleChoices)
         throw api::ApiException(response.status_code(), FailureText(item, response.reason_phrase()));
 
-    std::vector<unsigned char> bytes = response.extract_vector().get();
-    return bytes.empty() ? nullptr : std::make_shared<Blob>(std::move(bytes));
+    return response.extract_vector().get();
 }
 
 } // namespace
 
-BlobsByKey KVXBinariesDownloader::Download(const BinaryItemsByKey& items) const
+PacksByKey KVXBinariesDownloader::Download(const BinaryItemsByKey& items) const
 {
-    BlobsByKey blobs;
-    std::vector<std::pair<const BinaryItem*, std::shared_ptr<Blob>*>> jobs;
+    PacksByKey packs;
+    std::vector<std::pair<const BinaryItem*, Pack*>> jobs;
     for (const auto& [key, item] : items)
-        jobs.emplace_back(&item, &blobs[key]);
+        jobs.emplace_back(&item, &packs[key]);
 
     os::RunJobs(jobs.size(), kBinariesAtOnce, [&](size_t i) {
-        const auto [item, blob] = jobs[i];
-        *blob = DownloadBinary(*item);
+        const auto [item, pack] = jobs[i];
+        *pack = DownloadBinary(*item);
     });
-    std::erase_if(blobs, [](const auto& entry) { return !entry.second; });
-    return blobs;
+    std::erase_if(packs, [](const auto& entry) { return entry.second.empty(); });
+    return packs;
 }
 
-std::shared_ptr<Blob> KVXBinariesDownloader::DownloadBinary(const BinaryItem& item) const
+Pack KVXBinariesDownloader::DownloadBinary(const BinaryItem& item) const
 {
-    std::shared_ptr<Blob> blob;
+    Pack pack;
     try {
         // A signed URL can expire between attempts, so each attempt asks for a new one.
-        Logger().AddRetryCount(RetryOnFault([&] { blob = FetchBinary(item); }));
+        Logger().AddRetryCount(RetryOnFault([&] { pack = FetchBinary(item); }));
     } catch (const api::ApiException& failure) {
         ReportHttpFailure(failure, EventType::kRequestFailure);
     }
-    return blob;
+    return pack;
 }
 
-std::shared_ptr<Blob> KVXBinariesDownloader::FetchBinary(const BinaryItem& item) const
+Pack KVXBinariesDownloader::FetchBinary(const BinaryItem& item) const
 {
     const auto& [collectionId, exchangeId] = item.exchange;
     const api::ExchangesApi service(CreateApiClient());
     const auto answer = service.getBinaryAssetDownloadInfo(collectionId, exchangeId, BatchOf(item)).get();
     const auto& binaries = answer->getBinaries();
     if (binaries.empty() || binaries.front()->getDownloadUrl().empty())
-        return nullptr;
+        return {};
     return FetchSignedUrl(item, binaries.front()->getDownloadUrl());
 }
 

@@ -2,9 +2,8 @@
 
 #include "download/downloader_base.h"
 
-#include <qel/api/blob.h>
-
 #include <map>
+#include <vector>
 
 namespace QEL {
 
@@ -16,7 +15,9 @@ struct BinaryItem {
 };
 
 using BinaryItemsByKey = std::map<std::wstring, BinaryItem>;
-using BlobsByKey = std::map<std::wstring, std::shared_ptr<Blob>>;
+/// The bytes as they were received. A `Blob` would have to copy them.
+using Pack = std::vector<unsigned char>;
+using PacksByKey = std::map<std::wstring, Pack>;
 
 /// Downloads binary packs into memory, each from a signed URL that the service issues.
 class KVXBinariesDownloader final : public KVXDownloaderBase {
@@ -25,11 +26,11 @@ public:
 
     /// The packs that arrived, under the keys of their items. One that has no URL or no bytes is left out.
     /// So is one that is refused for good, after a report. Any other lasting failure is thrown.
-    BlobsByKey Download(const BinaryItemsByKey& items) const;
+    PacksByKey Download(const BinaryItemsByKey& items) const;
 
 private:
-    std::shared_ptr<Blob> DownloadBinary(const BinaryItem& item) const;
-    std::shared_ptr<Blob> FetchBinary(const BinaryItem& item) const;
+    Pack DownloadBinary(const BinaryItem& item) const;
+    Pack FetchBinary(const BinaryItem& item) const;
 };
 
 } // namespace QEL

@@ -21,6 +21,14 @@ UTF16String AccessTokenOf(const ITokenHelper& helper)
     return helper.AccessToken();
 }
 
+// The client would read the body of a redirect that it did not follow as a page with nothing on it.
+void RejectRedirect(web::http::status_code status, const web::http::http_headers&)
+{
+    using web::http::status_codes;
+    if (status >= status_codes::MultipleChoices && status < status_codes::BadRequest)
+        throw api::ApiException(status, "unexpected status " + std::to_string(status));
+}
+
 } // namespace
 
 KVXDownloaderBase::KVXDownloaderBase(const std::wstring& exchangeUrl, const ReaderContext& context,
@@ -47,7 +55,9 @@ std::shared_ptr<api::ApiClient> KVXDownloaderBase::CreateApiClient() const
     headers[web::http::header_names::authorization] = "Bearer " + KVXStringUtil::ToString(token);
     if (const UTF16String userId = helper->UserId(); !userId.IsEmpty())
         headers[Key<KVXUtil::XQndUserId>()] = KVXStringUtil::ToString(userId);
-    return std::make_shared<api::ApiClient>(std::move(configuration));
+    auto client = std::make_shared<api::ApiClient>(std::move(configuration));
+    client->setResponseHandler(RejectRedirect);
+    return client;
 }
 
 HttpException KVXDownloaderBase::ReportHttpFailure(const api::ApiException& failure, EventType type) const

@@ -59,8 +59,10 @@ const ComponentsChangeSet* KVXAssetsManagerRemote::AssetComponents(const std::ws
 
 std::shared_ptr<const Blob> KVXAssetsManagerRemote::BlobByKey(const std::wstring& key) const
 {
-    const auto found = m_gathered.blobs.find(key);
-    return found == m_gathered.blobs.end() ? nullptr : found->second;
+    const auto found = m_gathered.packs.find(key);
+    if (found == m_gathered.packs.end())
+        return nullptr;
+    return std::make_shared<Blob>(found->second.size(), found->second.data());
 }
 
 KVXIAssetsManager::Statistics KVXAssetsManagerRemote::StatisticsData() const
@@ -145,8 +147,8 @@ bool KVXAssetsManagerRemote::Fill(AssetStore& store)
 
 std::optional<ByteView> KVXAssetsManagerRemote::FindPack(const std::wstring& key)
 {
-    if (const auto blob = BlobByKey(key))
-        return ByteView(blob->Buffer(), blob->Size());
+    if (const auto found = m_gathered.packs.find(key); found != m_gathered.packs.end())
+        return found->second;
     if (m_reportedPacks.insert(key).second)
         ReportEvent("Cannot find the binary asset data!", EventType::kWarning);
     return std::nullopt;
@@ -192,9 +194,9 @@ void KVXAssetsManagerRemote::DownloadRelationships(const PageRequest& request)
 
 void KVXAssetsManagerRemote::DownloadBinaries()
 {
-    m_gathered.blobs = m_binariesDownloader.Download(m_gathered.binaries);
+    m_gathered.packs = m_binariesDownloader.Download(m_gathered.binaries);
     m_gathered.statistics.binariesInPayload = m_gathered.binaries.size();
-    m_gathered.statistics.downloadedBinaries = m_gathered.blobs.size();
+    m_gathered.statistics.downloadedBinaries = m_gathered.packs.size();
 }
 
 void KVXAssetsManagerRemote::CollectBinary(const PageRequest& request, const model::AssetResponse& asset)

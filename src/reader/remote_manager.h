@@ -20,7 +20,7 @@ public:
     UTF16String Name() const override { return m_gathered.name; }
     std::vector<std::wstring> AssetIds() const override { return m_gathered.assets.Ids(); }
     const ComponentsChangeSet* AssetComponents(const std::wstring& assetId) const override;
-    /// Null for a pack that was not downloaded.
+    /// A copy of the pack; null for one that was not downloaded.
     std::shared_ptr<const Blob> BlobByKey(const std::wstring& key) const override;
     Statistics StatisticsData() const override;
 
@@ -56,7 +56,7 @@ private:
         KeptAssets<model::AssetResponse> assets;
         model::ModelList<model::RelationshipResponse> relationships;
         BinaryItemsByKey binaries;
-        BlobsByKey blobs;
+        PacksByKey packs;
         DownloadStatistics statistics;
     };
 

@@ -29,6 +29,17 @@ std::vector<UTF8String> ChildIdsOf(const IAssembly& assembly)
     return ids;
 }
 
+/// Empty, after a report, when the design is unknown: the closure that brings it may have failed.
+UTF8String DesignIdOf(const IInstance& instance, const ReaderContext& context)
+{
+    try {
+        return instance.InstanceChild().Id();
+    } catch (const GeneralException& failure) {
+        context.AssetManager()->ReportEvent(failure.Message(), EventType::kWarning);
+        return {};
+    }
+}
+
 void CreateChanged(ReaderContext& context, const std::wstring& assetId, ChangedObjects& changed)
 {
     const UTF8String id = ToAString(assetId);
@@ -39,7 +50,7 @@ void CreateChanged(ReaderContext& context, const std::wstring& assetId, ChangedO
         changed.containment.assemblies.emplace(id, ChildIdsOf(*CreateAssembly(context, assetId)));
         break;
     case ObjectKind::kInstance:
-        changed.containment.instances.emplace(id, CreateInstance(context, assetId)->InstanceChild().Id());
+        changed.containment.instances.emplace(id, DesignIdOf(*CreateInstance(context, assetId), context));
         break;
     case ObjectKind::kPart:
         changed.parts.push_back(id);

@@ -73,6 +73,9 @@ std::vector<Row> Rows()
             if (site.route != route::kSignedUrl || fault.fault.kind != Fault::Kind::kNotJson)
                 rows.push_back({site, fault});
         }
+        // The body of a redirect that leads nowhere must not count as the empty last page of a run.
+        if (site.outcome == Outcome::kReportedAndRunFails)
+            rows.push_back({site, {"Redirected", Fault::Status(300)}});
     }
     return rows;
 }

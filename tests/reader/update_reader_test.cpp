@@ -75,6 +75,8 @@ TEST(UpdateReader, ListsOnlyTheFileWithoutChangesAndNothingForALocalPayload)
     local.reader.Load();
     EXPECT_THAT(UpdatedIds(local.reader), IsEmpty());
     EXPECT_THAT(local.model.Objects(), IsEmpty());
+    EXPECT_EQ(update.reader.QuerySnapshotStream(), nullptr);
+    EXPECT_EQ(update.reader.Universe(), nullptr);
 }
 
 class HandUpdate : public Test {
@@ -119,6 +121,17 @@ TEST_F(HandUpdate, AContainmentCycleIsReportedAndListed)
     update.reader.Load();
     EXPECT_THAT(UpdatedIds(update.reader), ElementsAre("root", "again", "RootIFile"));
     EXPECT_THAT(update.events.Lines(), ElementsAre("0: Containment cycle among updated objects!"));
+}
+
+TEST_F(HandUpdate, AnInstanceWhoseClosureFailsIsReportedAndListed)
+{
+    Serve(service, directory,
+          Payload({Asset("moved", "instance"), Asset("root", "design")}, {Link("moved", "root")}));
+    service.Revise({.changed = {"moved"}});
+    service.Http().Inject(route::kClosure, Fault::Status(503));
+    update.reader.Load();
+    EXPECT_THAT(UpdatedIds(update.reader), ElementsAre("moved", "RootIFile"));
+    EXPECT_THAT(update.events.Lines(), ElementsAre(StartsWith("1: "), "0: Cannot find instance child id!"));
 }
 
 TEST_F(HandUpdate, EachOfSeveralExchangesListsItsOwnChangesOnce)

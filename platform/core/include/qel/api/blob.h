@@ -3,7 +3,6 @@
 #include <qel/api/export.h>
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace QEL {
@@ -16,8 +15,6 @@ public:
     Blob(size_t size, const void* bytes)
         : m_bytes(static_cast<const unsigned char*>(bytes), static_cast<const unsigned char*>(bytes) + size)
     {}
-    /// Takes the bytes over.
-    explicit Blob(std::vector<unsigned char>&& bytes) : m_bytes(std::move(bytes)) {}
 
     size_t Size() const { return m_bytes.size(); }
     const unsigned char* Buffer() const { return m_bytes.data(); }
