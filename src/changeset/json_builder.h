@@ -64,11 +64,10 @@ Json Nested(Json value)
 template <const std::wstring& ElementType, const std::wstring& Name>
 Json InsertionList(std::vector<Json> elements)
 {
-    static const utility::string_t arrayType = ToClientString(KVXUtil::Schemas::Core::ArrayOf(ElementType));
     constexpr int kAtStart = 0;
     Json insertions = JsonArray(JsonArray(Json(kAtStart), Json::array(std::move(elements))));
-    return JsonObject(
-        JsonMember(arrayType, Nested<Name>(JsonObject(JsonMember("insert", std::move(insertions))))));
+    return JsonObject(JsonMember(ArrayKey<ElementType>(),
+                                 Nested<Name>(JsonObject(JsonMember("insert", std::move(insertions))))));
 }
 
 } // namespace QEL

@@ -18,7 +18,7 @@ bool IsAscii(std::basic_string_view<Char> text)
     return std::ranges::all_of(text, [](Char unit) { return static_cast<char32_t>(unit) < 0x80; });
 }
 
-utf16string ToCodeUnits(std::wstring_view text)
+utf16string ToUtf16(std::wstring_view text)
 {
     utf16string units;
     units.reserve(text.size());
@@ -42,7 +42,7 @@ utility::string_t ToClientString(std::wstring_view text)
 {
     if (IsAscii(text))
         return {text.begin(), text.end()};
-    return utility::conversions::utf16_to_utf8(ToCodeUnits(text));
+    return utility::conversions::utf16_to_utf8(ToUtf16(text));
 }
 
 std::wstring FromClientString(std::string_view text)
@@ -51,6 +51,15 @@ std::wstring FromClientString(std::string_view text)
         return {text.begin(), text.end()};
     const utf16string units = utility::conversions::utf8_to_utf16(std::string(text));
     return {units.begin(), units.end()};
+}
+
+std::wstring ToCodeUnits(std::wstring text)
+{
+    if (!IsAscii<wchar_t>(text)) {
+        const utf16string units = ToUtf16(text);
+        text.assign(units.begin(), units.end());
+    }
+    return text;
 }
 
 } // namespace QEL

@@ -1,3 +1,4 @@
+#include "foundation/client_string.h"
 #include "foundation/id_hash.h"
 #include "foundation/pimpl.h"
 
@@ -39,9 +40,11 @@ KVXCustomId::KVXCustomId(const std::wstring& modelSpaceId, const UTF8String& id)
     : KVXCustomId(modelSpaceId, UTF8String(id))
 {}
 
-KVXCustomId::KVXCustomId(IdFromKVX_t, std::wstring&& id) : m_id(std::make_unique<std::wstring>(std::move(id)))
+KVXCustomId::KVXCustomId(IdFromKVX_t, std::wstring&& id)
+    : m_id(std::make_unique<std::wstring>(ToCodeUnits(std::move(id))))
 {}
-KVXCustomId::KVXCustomId(IdFromKVX_t, const std::wstring& id) : m_id(std::make_unique<std::wstring>(id)) {}
+KVXCustomId::KVXCustomId(IdFromKVX_t, const std::wstring& id) : KVXCustomId(IdFromKVX_t{}, std::wstring(id))
+{}
 
 KVXCustomId::KVXCustomId(const KVXCustomId& other) : KVXCustomId(IdFromKVX_t{}, other.Id()) {}
 KVXCustomId::KVXCustomId(KVXCustomId&&) noexcept = default;

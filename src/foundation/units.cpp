@@ -9,6 +9,8 @@
 namespace QEL {
 namespace {
 
+const utility::string_t kNoName;
+
 struct NamedUnit {
     UnitTypeEnum unit;
     const utility::string_t& name;
@@ -40,9 +42,8 @@ const auto& NamedUnits()
 
 const utility::string_t& UnitSchemaName(UnitTypeEnum unit)
 {
-    static const utility::string_t none;
     const auto* found = std::ranges::find(NamedUnits(), unit, &NamedUnit::unit);
-    return found == std::end(NamedUnits()) ? none : found->name;
+    return found == std::end(NamedUnits()) ? kNoName : found->name;
 }
 
 std::optional<UnitTypeEnum> UnitOfSchemaName(const utility::string_t& name)

@@ -56,11 +56,10 @@ AssetUnits ReadUnits(const ComponentsChangeSet* components)
 
 std::optional<Matrix3d> ReadTransformation(const ComponentsChangeSet* components)
 {
-    static const utility::string_t arrayOfFloat64 = ToClientString(Core::ArrayOf(Core::Float64));
-    const value* elements =
-        FindMember(ComponentJson(components, Key<Component::Transformation>()),
-                   Key<PropertyKey::Transformation>(), Key<Math::Matrix44d>(),
-                   Key<PropertyKey::MatrixRepresentation>(), arrayOfFloat64, Key<PropertyKey::Elements>());
+    const value* elements = FindMember(ComponentJson(components, Key<Component::Transformation>()),
+                                       Key<PropertyKey::Transformation>(), Key<Math::Matrix44d>(),
+                                       Key<PropertyKey::MatrixRepresentation>(), ArrayKey<Core::Float64>(),
+                                       Key<PropertyKey::Elements>());
     if (!elements)
         return std::nullopt;
 

@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace QEL {
+namespace {
+
+const Relationships kNoRelationships;
+
+} // namespace
 
 ByteView SubBlob(ByteView blob, uint32_t start, uint32_t end)
 {
@@ -41,9 +46,8 @@ const AssetInfo* KVXIAssetsManager::FindAssetInfo(const std::wstring& assetId) c
 
 const Relationships& KVXIAssetsManager::OutgoingRelationships(const std::wstring& assetId) const
 {
-    static const Relationships none;
     const auto found = m_store.Outgoing.find(assetId);
-    return found == m_store.Outgoing.end() ? none : found->second;
+    return found == m_store.Outgoing.end() ? kNoRelationships : found->second;
 }
 
 bool KVXIAssetsManager::HasType(const std::wstring& assetId, const std::wstring& type) const

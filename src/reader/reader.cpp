@@ -1,3 +1,4 @@
+#include "foundation/client_string.h"
 #include "objects/object_factory.h"
 #include "reader/checksum.h"
 #include "reader/reader_base.h"
@@ -87,7 +88,8 @@ UTF8String KVXReaderUtil::QueryCheckSum() const
 std::vector<std::wstring> KVXReaderUtil::QueryOutgoingRelationships(const std::wstring& assetId) const
 {
     std::vector<std::wstring> targets;
-    for (const auto& [target, relationship] : m_impl->AssetManager().OutgoingRelationships(assetId))
+    for (const auto& [target, relationship] :
+         m_impl->AssetManager().OutgoingRelationships(ToCodeUnits(assetId)))
         targets.push_back(target);
     return targets;
 }

@@ -36,9 +36,9 @@ struct TestData {
     string_t Urn(const string_t& name) const { return "urn:" + urnScheme + ":" + name; }
 };
 
-const TestData& TestDataOf(CloudEnvironmentEnum environment)
+TestData TestDataOf(CloudEnvironmentEnum environment)
 {
-    static const std::map<CloudEnvironmentEnum, TestData> data = {
+    const std::map<CloudEnvironmentEnum, TestData> data = {
         {KVXUtil::Dev,
          {KVX_TEST_DEV_PROJECT_ID, KVX_TEST_DEV_URN_SCHEME, KVX_TEST_DEV_ITEM_ID,
           KVX_TEST_DEV_SOURCE_FOLDER_ID, KVX_TEST_DEV_HOST_FOLDER_ID}},

@@ -44,6 +44,8 @@ TEST(CustomId, IsAKeyByItsCodeUnits)
     EXPECT_EQ(hash(Wrapped(L"")), 0xCBF29CE484222325u);
     EXPECT_EQ(hash(Wrapped(L"\x6F66\x626F\x7261")), 0x85944171F73967E8u); // The bytes of "foobar".
 
+    EXPECT_EQ(Wrapped(L"\U0001F527").Id(), L"\xD83D\xDD27");
+
     const KVXCustomId composed(L"space", "bolt");
     EXPECT_EQ((std::unordered_set{composed, Wrapped(composed.Id()), Wrapped(L"nut")}).size(), 2u);
 

@@ -169,6 +169,45 @@ TEST_F(JsonWriter, AssemblyWithoutUnknownUnitsOrUnwantedProperties)
     }
 }
 
+// The reader shares the writer's table, so no round trip would show a unit under the wrong name.
+TEST(JsonWriterUnits, EachNumberHasItsName)
+{
+    using namespace KVXUtil::Schemas::Units;
+    const std::pair<int, std::wstring> cases[] = {
+        {11, VorlaMeters},      {12, VorlaDeciMeters}, {13, VorlaCentiMeters}, {14, VorlaMilliMeters},
+        {15, VorlaMicrons},     {16, VorlaNanoMeters}, {28, VorlaInches},      {29, VorlaMils},
+        {30, VorlaMicroInches}, {31, VorlaFeet},       {32, VorlaYards},       {33, VorlaMiles},
+        {34, VorlaRadians},     {35, VorlaDegrees}};
+    const KVXExchangeData exchange;
+    const GroupCollector groups;
+    for (const auto& [number, name] : cases) {
+        example::Part part("it", L"It");
+        part.lengthUnit = UnitTypeEnum{number};
+        const auto [components, schema] = KVXJSONUtil::CreateAsset(part, {exchange, groups});
+        EXPECT_TRUE(IsJson(components.at("quendal.design:components.unit-1.0.0"),
+                           R"({"lengthUnit": {")" + ToString(name) + R"(": {"unit": {}}}})"));
+    }
+}
+
+TEST(JsonWriterDeathTest, StillWorksInTheDestructorOfAHostsStaticObject)
+{
+    static const auto write = [] {
+        const KVXExchangeData exchange;
+        const GroupCollector groups;
+        return std::get<Json>(KVXJSONUtil::CreateAsset(example::Part("it", L"It"), {exchange, groups}));
+    };
+    struct Host {
+        ~Host() { std::_Exit(IsJson(write(), "{" + kBase + "}") ? 0 : 1); }
+    };
+    const auto run = [] {
+        static const Host madeBeforeTheFirstUse;
+        write();
+        std::exit(2);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(JsonWriter, InstanceWithItsMatrixInRowOrder)
 {
     const auto transformation = [](const std::string& elements) {

@@ -86,6 +86,13 @@ TEST_F(RoundTrip, GeometryKeepsItsStylesInAnyOrderAndOutlivesTheReader)
               "invalid vector subscript");
 }
 
+TEST_F(RoundTrip, ABodyWrittenWithoutSubEntityStylesHasNoStylesAtAll)
+{
+    written.Add<example::Solid>("plain", L"Plain", "bytes").SetStyles({"style/zinc"});
+    WriteAndRead();
+    EXPECT_TRUE(CopyOf<IBrep>("plain").Styles().IsEmpty());
+}
+
 TEST_F(RoundTrip, AMeshWithoutNormalsGetsNone)
 {
     auto& flat = written.Add<example::Mesh>("flat", L"Flat");

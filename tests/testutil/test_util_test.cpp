@@ -193,5 +193,14 @@ TEST_F(ExchangeQueries, NoChecksumIsClaimedThatWasNotLoadedAndWritten)
     EXPECT_TRUE(std::filesystem::is_empty(other.Path()));
 }
 
+TEST_F(ExchangeQueries, AFailureThatLoadingOnlyReportsStillGivesAChecksum)
+{
+    const auto& fault = service.Http().Inject(route::kSnapshot, Fault::Status(503));
+    EXPECT_TRUE(WriteKVXChecksum(Wide(other.Path()), url, &token));
+    EXPECT_EQ(fault.Fired(), 5);
+    EXPECT_EQ(ReadFile(other.Path() / "kvxchecksum.json"),
+              KVXReaderUtil(Wide(payload)).QueryCheckSum().Value());
+}
+
 } // namespace
 } // namespace QEL::test

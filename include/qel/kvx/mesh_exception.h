@@ -20,6 +20,7 @@ public:
         kInvalidGuid = 19,
     };
 
+    /// Builds the message that `what` gives.
     explicit EPellanMeshException(int code, const std::string& detail = {});
 
     /// One of the codes above, or the status that the mesh library answered.

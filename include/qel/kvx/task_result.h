@@ -16,6 +16,7 @@ class QEL_KVX_API KVXTaskResult {
 public:
     /// The same as `NullResponseFailure()`.
     KVXTaskResult();
+    /// Stores the three as they are.
     KVXTaskResult(KVXDispatchResultEnum result, std::wstring message, uint16_t httpCode);
     KVXTaskResult(const KVXTaskResult& other);
     KVXTaskResult& operator=(const KVXTaskResult& other);

@@ -100,9 +100,8 @@ public:
     static web::json::value toJson(const std::map<utility::string_t, E>& map);
     /// @}
 
-    /// Reads a plain value. If `val` is of another type, or does not fit an integer, the result is
-    /// false and `out` is false, 0, NaN or empty.
-    /// An `int32_t` takes only integers; an `int64_t` drops a fraction.
+    /// Reads a plain value. If `val` is of another type, or does not fit an integer, the result is false
+    /// and `out` is false, 0, NaN or empty. An `int32_t` takes only integers; an `int64_t` drops a fraction.
     /// @{
     static bool fromJson(const web::json::value& val, bool& out);
     static bool fromJson(const web::json::value& val, int32_t& out);

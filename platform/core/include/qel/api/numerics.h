@@ -8,11 +8,13 @@
 
 namespace QEL {
 
+/// A position in space.
 struct Point3d {
     double x = 0, y = 0, z = 0;
     bool operator==(const Point3d&) const = default;
 };
 
+/// A direction and a length.
 struct Vector3d {
     double x = 0, y = 0, z = 0;
     bool operator==(const Vector3d&) const = default;

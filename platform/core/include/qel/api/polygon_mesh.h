@@ -54,6 +54,7 @@ private:
     void CopyIndices(const int32_t* indices, uint32_t count, int32_t* target) const;
 };
 
+/// The only maker of polygons.
 class QEL_API PolygonFactory {
 public:
     /// A polygon without indices, which the caller must `Release`.

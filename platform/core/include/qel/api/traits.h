@@ -9,6 +9,7 @@
 
 namespace QEL {
 
+/// Units of length and of angle.
 enum class UnitTypeEnum {
     kUnknown = 0,
     kMeter = 11,
