@@ -109,7 +109,8 @@ AssetInfo MakeAssetInfo(std::wstring type, std::wstring externalComponentHash,
             .GeometryKind = ReadGeometryKind(components),
             .Units = ReadUnits(components),
             .Transformation = ReadTransformation(components),
-            .BinaryReference = ReadBinaryRange(components)};
+            .BinaryReference = ReadBinaryRange(components),
+            .Components = components};
 }
 
 const value* ComponentJson(const ComponentsChangeSet* components, const utility::string_t& name)

@@ -36,6 +36,7 @@ struct AssetInfo {
     AssetUnits Units;
     std::optional<Matrix3d> Transformation;
     std::optional<BinaryReferenceInfo> BinaryReference;
+    const ComponentsChangeSet* Components = nullptr; ///< Kept by the manager; may be null.
 };
 
 /// Reads what the components say; they may be null. What they do not hold stays empty. A transformation

@@ -1,15 +1,6 @@
 #include "objects/assets_manager.h"
 
-#include <qel/kvx/schemas.h>
-
-#include <algorithm>
-
 namespace QEL {
-namespace {
-
-const Relationships kNoRelationships;
-
-} // namespace
 
 ByteView SubBlob(ByteView blob, uint32_t start, uint32_t end)
 {
@@ -20,10 +11,17 @@ ByteView SubBlob(ByteView blob, uint32_t start, uint32_t end)
 
 bool KVXIAssetsManager::Load()
 {
-    if (!m_loaded) {
-        m_store = {};
+    if (m_loaded)
+        return true;
+    m_store = {};
+    try {
         m_loaded = Fill(m_store);
+    } catch (...) {
+        // The checksum sums up what a failed load left.
+        m_store.SortRelationships();
+        throw;
     }
+    m_store.SortRelationships();
     return m_loaded;
 }
 
@@ -40,32 +38,13 @@ ByteView KVXIAssetsManager::BinaryData(const BinaryReferenceInfo& reference)
 
 const AssetInfo* KVXIAssetsManager::FindAssetInfo(const std::wstring& assetId) const
 {
-    const auto found = m_store.Assets.find(assetId);
-    return found == m_store.Assets.end() ? nullptr : &found->second;
-}
-
-const Relationships& KVXIAssetsManager::OutgoingRelationships(const std::wstring& assetId) const
-{
-    const auto found = m_store.Outgoing.find(assetId);
-    return found == m_store.Outgoing.end() ? kNoRelationships : found->second;
-}
-
-bool KVXIAssetsManager::HasType(const std::wstring& assetId, const std::wstring& type) const
-{
-    const AssetInfo* info = FindAssetInfo(assetId);
-    return info && info->Type == type;
-}
-
-bool KVXIAssetsManager::IsAssembly(const std::wstring& assetId) const
-{
-    return std::ranges::any_of(OutgoingRelationships(assetId), [this](const auto& relationship) {
-        return HasType(relationship.first, KVXUtil::Schemas::Asset::Instance);
-    });
+    const auto& info = Find(assetId).Info;
+    return info ? &*info : nullptr;
 }
 
 const std::wstring& KVXIAssetsManager::RootAssetId() const
 {
-    if (!HasRootAssetId())
+    if (m_store.RootAssetId.empty())
         throw GeneralException("Root asset id is empty!");
     return m_store.RootAssetId;
 }

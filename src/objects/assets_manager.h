@@ -1,47 +1,21 @@
 #pragma once
 
 #include "foundation/reporting.h"
-#include "objects/asset_info.h"
+#include "objects/asset_store.h"
 
 #include <qel/api/blob.h>
 #include <qel/api/date_time.h>
 #include <qel/api/text.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace QEL {
-
-/// The marking component that a relationship carries.
-enum class RelationshipKind { kSubAsset = 0, kType = 1, kModelStructure = 2, kNoComponents = 3 };
-
-struct RelationshipInfo {
-    std::wstring_view Type; ///< One of the `Schemas::Relationship` names.
-    RelationshipKind Kind = RelationshipKind::kNoComponents;
-    bool Value = false; ///< What the marking component says.
-};
-
-/// The relationships of one asset, by the id of their target.
-using Relationships = std::map<std::wstring, RelationshipInfo>;
-
-/// One exchange, indexed by asset id.
-struct AssetStore {
-    std::wstring RootAssetId;
-    std::unordered_map<std::wstring, AssetInfo> Assets;
-    std::unordered_map<std::wstring, Relationships> Outgoing;
-    std::unordered_set<std::wstring> RenderStyleAssetIds;
-    /// The targets of relationships that are marked as types. Such designs get no object.
-    std::unordered_set<std::wstring> TypeAssetIds;
-};
 
 using ByteView = std::span<const unsigned char>;
 
@@ -51,7 +25,7 @@ ByteView SubBlob(ByteView blob, uint32_t start, uint32_t end);
 /// The one source from which objects read an exchange, wherever it came from.
 ///
 /// The store does not change after a successful `Load`, and what the queries point or refer to lives as
-/// long as the manager. An unknown id gives an empty answer.
+/// long as the manager.
 class KVXIAssetsManager {
 public:
     using Statistics = std::vector<std::pair<UTF16String, uint64_t>>;
@@ -78,16 +52,15 @@ public:
     ByteView BinaryData(const BinaryReferenceInfo& reference);
 
     const AssetStore& Store() const { return m_store; }
+    /// An empty record for an unknown id.
+    const AssetRecord& Find(const std::wstring& assetId) const { return m_store.Find(assetId); }
+    /// Null for an unknown id.
     const AssetInfo* FindAssetInfo(const std::wstring& assetId) const;
-    const Relationships& OutgoingRelationships(const std::wstring& assetId) const;
-    /// Whether the store knows the asset as one of that `Schemas::Asset` type.
-    bool HasType(const std::wstring& assetId, const std::wstring& type) const;
-    /// Whether the asset has a relationship to an instance.
-    bool IsAssembly(const std::wstring& assetId) const;
-    bool IsTypeAsset(const std::wstring& assetId) const { return m_store.TypeAssetIds.contains(assetId); }
+    const auto& OutgoingRelationships(const std::wstring& assetId) const { return Find(assetId).Outgoing; }
+    bool IsAssembly(const std::wstring& assetId) const { return Find(assetId).IsAssembly(); }
+    bool IsTypeAsset(const std::wstring& assetId) const { return Find(assetId).IsTypeAsset; }
     /// Throws `GeneralException` when there is none.
     const std::wstring& RootAssetId() const;
-    bool HasRootAssetId() const { return !m_store.RootAssetId.empty(); }
 
     void SetEventManager(const EventManager* eventManager) { m_eventManager = eventManager; }
     void ReportEvent(const UTF8String& message, EventType type) const;

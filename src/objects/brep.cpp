@@ -74,11 +74,10 @@ IsValueSpecifiedEnum KVXKRNBrep::ChangeKey(UTF8String& key) const
     return kSpecified;
 }
 
-std::unique_ptr<KVXKRNBrep> KVXKRNBinaryReader::Read(const std::wstring& assetId) const
+std::unique_ptr<KVXKRNBrep> KVXKRNBinaryReader::Read(const AssetRecord& asset) const
 {
-    const AssetInfo* asset = AssetManager().FindAssetInfo(assetId);
     KVX::Proto::BrepTopologicalData payload;
-    if (!asset || !ReadPayload(*asset, payload, "Parse serialized binary Brep data failed!"))
+    if (!ReadPayload(*asset.Info, payload, "Parse serialized binary Brep data failed!"))
         return nullptr;
 
     KRNBodyRestoreFromBuffer restored(payload.body().data(), payload.body().size(), /*isBinary=*/true);
@@ -88,17 +87,17 @@ std::unique_ptr<KVXKRNBrep> KVXKRNBinaryReader::Read(const std::wstring& assetId
         return nullptr;
     }
 
-    auto body = std::make_unique<KVXKRNBrep>(KVXStringUtil::ToAString(assetId), Label(assetId),
-                                             restored.BodyAt(0), ToSourceType(payload.sourcegeometrytype()));
-    ApplyUnitsAndTransformation(*asset, *body);
+    auto body = std::make_unique<KVXKRNBrep>(ObjectIdOf(asset), LabelOf(asset), restored.BodyAt(0),
+                                             ToSourceType(payload.sourcegeometrytype()));
+    ApplyUnitsAndTransformation(*asset.Info, *body);
     if (payload.has_subentitystyles()) {
-        if (IdSet styles = WholeStyles(assetId); !styles.IsEmpty())
+        if (IdSet styles = WholeStyles(asset); !styles.IsEmpty())
             body->SetStyles(std::move(styles));
         ApplySubEntityStyles(payload.subentitystyles(), *body);
     }
     if (payload.has_dataidtopersistentidmap())
         ApplyPersistentIds(payload.dataidtopersistentidmap(), *body);
-    body->m_changeKey = ChangeKey(assetId);
+    body->m_changeKey = ChangeKeyOf(asset);
     return body;
 }
 

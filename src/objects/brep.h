@@ -25,9 +25,9 @@ class KVXKRNBinaryReader final : public KVXGeometryReader {
 public:
     using KVXGeometryReader::KVXGeometryReader;
 
-    /// Null for an unknown asset, for one that was written without a body, and, after a report, for one
-    /// whose bytes are missing or damaged.
-    std::unique_ptr<KVXKRNBrep> Read(const std::wstring& assetId) const;
+    /// Null for an asset that was written without a body and, after a report, for one whose bytes are
+    /// missing or damaged.
+    std::unique_ptr<KVXKRNBrep> Read(const AssetRecord& asset) const;
 };
 
 } // namespace QEL

@@ -7,23 +7,15 @@ namespace QEL {
 using namespace KVXUtil::Schemas;
 
 template <typename Interface, typename Child, Child (*MakeChildId)(const UTF8String&)>
-KVXDesign<Interface, Child, MakeChildId>::KVXDesign(ReaderContext* context, const std::wstring& assetId)
-    : KVXAssetObject<Interface>(context, KVXStringUtil::ToAString(assetId))
+KVXDesign<Interface, Child, MakeChildId>::KVXDesign(ReaderContext* context, const AssetRecord& asset)
+    : KVXAssetObject<Interface>(context, ObjectIdOf(asset))
 {
-    const KVXIAssetsManager& manager = this->AssetManager();
-    const AssetInfo* info = manager.FindAssetInfo(assetId);
-    if (!info || info->Type != Asset::Design)
-        return;
-
-    SetUnits(info->Units);
-    for (const auto& [targetId, relationship] : manager.OutgoingRelationships(assetId)) {
-        const AssetInfo* target = manager.FindAssetInfo(targetId);
-        if (!target)
-            continue;
-        if (target->Type == Asset::Group)
-            m_groupIds.AddWithoutUniquenessCheck(KVXStringUtil::ToAString(targetId));
-        else if (relationship.Type == Relationship::Containment)
-            m_children.push_back(MakeChildId(KVXStringUtil::ToAString(targetId)));
+    SetUnits(asset.Info->Units);
+    for (const auto& [target, relationship] : asset.Outgoing) {
+        if (target->Is(Asset::Group))
+            m_groupIds.AddWithoutUniquenessCheck(ObjectIdOf(*target));
+        else if (target->Info && relationship.Type == Relationship::Containment)
+            m_children.push_back(MakeChildId(ObjectIdOf(*target)));
     }
 }
 

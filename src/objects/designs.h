@@ -14,8 +14,7 @@ namespace QEL {
 template <typename Interface, typename Child, Child (*MakeChildId)(const UTF8String&)>
 class KVXDesign final : public KVXAssetObject<Interface>, public IAttributeSets, public KVXUnits {
 public:
-    /// Stays empty unless the store knows the asset as a design.
-    KVXDesign(ReaderContext* context, const std::wstring& assetId);
+    KVXDesign(ReaderContext* context, const AssetRecord& asset);
     /// An object that only carries an id.
     explicit KVXDesign(UTF8String id) : KVXAssetObject<Interface>(nullptr, std::move(id)) {}
 

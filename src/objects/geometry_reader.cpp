@@ -1,5 +1,7 @@
 #include "objects/geometry_reader.h"
 
+#include <qel/kvx/schemas.h>
+
 #include <google/protobuf/message_lite.h>
 
 #include <utility>
@@ -24,14 +26,13 @@ bool KVXGeometryReader::ReadPayload(const AssetInfo& asset, google::protobuf::Me
     return true;
 }
 
-IdSet KVXGeometryReader::WholeStyles(const std::wstring& assetId) const
+IdSet KVXGeometryReader::WholeStyles(const AssetRecord& asset)
 {
-    const KVXIAssetsManager& manager = AssetManager();
     IdSet styles;
-    for (const auto& [target, relationship] : manager.OutgoingRelationships(assetId)) {
+    for (const auto& [target, relationship] : asset.Outgoing) {
         const bool isSubAsset = relationship.Kind == RelationshipKind::kSubAsset && relationship.Value;
-        if (!isSubAsset && manager.Store().RenderStyleAssetIds.contains(target))
-            styles.AddWithUniquenessCheck(KVXStringUtil::ToAString(target));
+        if (!isSubAsset && target->Is(KVXUtil::Schemas::Asset::RenderStyle))
+            styles.AddWithUniquenessCheck(ObjectIdOf(*target));
     }
     return styles;
 }

@@ -20,7 +20,7 @@ protected:
                      const char* parseFailure) const;
 
     /// The render styles of the asset as a whole. Those that it marks as sub-assets belong to its faces.
-    IdSet WholeStyles(const std::wstring& assetId) const;
+    static IdSet WholeStyles(const AssetRecord& asset);
 
     void Report(const char* message) const;
 };

@@ -9,15 +9,15 @@ namespace QEL {
 
 using namespace KVXUtil::Schemas;
 
-KVXGroup::KVXGroup(ReaderContext* context, const std::wstring& assetId)
-    : KVXAssetObject(context, KVXStringUtil::ToAString(assetId))
+KVXGroup::KVXGroup(ReaderContext* context, const AssetRecord& asset)
+    : KVXAssetObject(context, ObjectIdOf(asset))
 {
-    const auto* strings = ComponentJson(AssetManager().AssetComponents(assetId), Key<Core::String>());
+    const auto* strings = ComponentJson(asset.Info->Components, Key<Core::String>());
     if (const auto* description = FindMember(strings, Key<PropertyKey::Description>()))
         m_description = KVXStringUtil::ToWString(FromClientString(description->as_string()));
 
-    for (const auto& [target, relationship] : AssetManager().OutgoingRelationships(assetId))
-        m_memberIds.AddWithoutUniquenessCheck(KVXStringUtil::ToAString(target));
+    for (const auto& [target, relationship] : asset.Outgoing)
+        m_memberIds.AddWithoutUniquenessCheck(ObjectIdOf(*target));
 }
 
 } // namespace QEL

@@ -10,7 +10,7 @@ namespace QEL {
 class KVXGroup final : public KVXAssetObject<IGroup> {
 public:
     /// Throws `web::json::json_exception` for a description that is no string.
-    KVXGroup(ReaderContext* context, const std::wstring& assetId);
+    KVXGroup(ReaderContext* context, const AssetRecord& asset);
 
     UTF16String Description() const override { return m_description; }
     const IdSet& MemberIds() const override { return m_memberIds; }

@@ -8,15 +8,12 @@ namespace QEL {
 
 using namespace KVXUtil::Schemas;
 
-KVXInstance::KVXInstance(ReaderContext* context, const std::wstring& assetId)
-    : KVXAssetObject(context, KVXStringUtil::ToAString(assetId))
+KVXInstance::KVXInstance(ReaderContext* context, const AssetRecord& asset)
+    : KVXAssetObject(context, ObjectIdOf(asset)),
+      m_transformation(asset.Info->Transformation.value_or(Matrix3d())),
+      m_styleIds(TargetsOfType(asset, Asset::RenderStyle))
 {
-    const AssetInfo* info = AssetManager().FindAssetInfo(assetId);
-    if (!info)
-        return;
-    SetUnits(info->Units);
-    m_transformation = info->Transformation.value_or(Matrix3d());
-    m_styleIds = TargetsOfType(assetId, Asset::RenderStyle);
+    SetUnits(asset.Info->Units);
 }
 
 InstanceChildId KVXInstance::InstanceChild() const
@@ -28,10 +25,9 @@ InstanceChildId KVXInstance::InstanceChild() const
 
 InstanceChildId KVXInstance::FindChild() const
 {
-    const KVXIAssetsManager& manager = AssetManager();
-    for (const auto& [target, relationship] : manager.OutgoingRelationships(AssetId())) {
-        if (manager.HasType(target, Asset::Design) && !manager.IsTypeAsset(target))
-            return MakeInstanceChildId(KVXStringUtil::ToAString(target));
+    for (const auto& [target, relationship] : Record().Outgoing) {
+        if (target->Is(Asset::Design) && !target->IsTypeAsset)
+            return MakeInstanceChildId(ObjectIdOf(*target));
     }
     throw GeneralException("Cannot find instance child id!");
 }

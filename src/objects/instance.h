@@ -11,7 +11,7 @@ namespace QEL {
 /// An instance asset.
 class KVXInstance final : public KVXAssetObject<IInstance>, public KVXUnits, public IVisible {
 public:
-    KVXInstance(ReaderContext* context, const std::wstring& assetId);
+    KVXInstance(ReaderContext* context, const AssetRecord& asset);
 
     const Matrix3d* Transform() const override { return &m_transformation; }
     /// The first design that the asset points to and that is no type asset. Throws `GeneralException`

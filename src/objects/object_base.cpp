@@ -1,5 +1,7 @@
 #include "objects/object_base.h"
 
+#include "foundation/client_string.h"
+
 #include <qel/api/util.h>
 
 namespace QEL {
@@ -15,6 +17,44 @@ IsValueSpecifiedEnum Answer(std::optional<UnitTypeEnum> known, UnitTypeEnum& uni
 
 } // namespace
 
+UTF8String ObjectIdOf(const AssetRecord& asset)
+{
+    return KVXStringUtil::ToAString(ToClientString(asset.Id));
+}
+
+UTF16String LabelOf(const AssetRecord& asset)
+{
+    return asset.Info ? KVXStringUtil::ToWString(asset.Info->Name) : UTF16String();
+}
+
+UTF8String ChangeKeyOf(const AssetRecord& asset)
+{
+    UTF8String key;
+    if (asset.Info && !asset.Info->ExternalComponentHash.empty()) {
+        ChangeKeyUtil::dump_description(key, "ExternalComponentHash");
+        ChangeKeyUtil::Append(key, KVXStringUtil::ToWString(asset.Info->ExternalComponentHash));
+    }
+    if (!asset.Outgoing.empty()) {
+        ChangeKeyUtil::dump_description(key, "OutgoingCount");
+        ChangeKeyUtil::Append(key, uint64_t{asset.Outgoing.size()});
+        ChangeKeyUtil::dump_description(key, "OutgoingIds");
+        for (const auto& relationship : asset.Outgoing)
+            ChangeKeyUtil::Append(key, ObjectIdOf(*relationship.Target));
+    }
+    ChangeKeyUtil::ToSHA1(key);
+    return key;
+}
+
+IdSet TargetsOfType(const AssetRecord& asset, const std::wstring& type)
+{
+    IdSet ids;
+    for (const auto& relationship : asset.Outgoing) {
+        if (relationship.Target->Is(type))
+            ids.AddWithoutUniquenessCheck(ObjectIdOf(*relationship.Target));
+    }
+    return ids;
+}
+
 ReaderContext& KVXObjectBase::Context() const
 {
     if (!m_context)
@@ -28,42 +68,6 @@ KVXIAssetsManager& KVXObjectBase::AssetManager() const
     if (!manager)
         throw GeneralException("AssetManager is null!");
     return *manager;
-}
-
-UTF16String KVXObjectBase::Label(const std::wstring& assetId) const
-{
-    const AssetInfo* info = AssetManager().FindAssetInfo(assetId);
-    return info ? KVXStringUtil::ToWString(info->Name) : UTF16String();
-}
-
-UTF8String KVXObjectBase::ChangeKey(const std::wstring& assetId) const
-{
-    UTF8String key;
-    const AssetInfo* info = AssetManager().FindAssetInfo(assetId);
-    if (info && !info->ExternalComponentHash.empty()) {
-        ChangeKeyUtil::dump_description(key, "ExternalComponentHash");
-        ChangeKeyUtil::Append(key, KVXStringUtil::ToWString(info->ExternalComponentHash));
-    }
-    const Relationships& outgoing = AssetManager().OutgoingRelationships(assetId);
-    if (!outgoing.empty()) {
-        ChangeKeyUtil::dump_description(key, "OutgoingCount");
-        ChangeKeyUtil::Append(key, uint64_t{outgoing.size()});
-        ChangeKeyUtil::dump_description(key, "OutgoingIds");
-        for (const auto& [target, relationship] : outgoing)
-            ChangeKeyUtil::Append(key, KVXStringUtil::ToAString(target));
-    }
-    ChangeKeyUtil::ToSHA1(key);
-    return key;
-}
-
-IdSet KVXObjectBase::TargetsOfType(const std::wstring& assetId, const std::wstring& type) const
-{
-    IdSet ids;
-    for (const auto& [target, relationship] : AssetManager().OutgoingRelationships(assetId)) {
-        if (AssetManager().HasType(target, type))
-            ids.AddWithoutUniquenessCheck(KVXStringUtil::ToAString(target));
-    }
-    return ids;
 }
 
 IsValueSpecifiedEnum KVXUnits::LengthUnit(UnitTypeEnum& unit) const

@@ -12,6 +12,15 @@
 
 namespace QEL {
 
+/// The id of the asset's object.
+UTF8String ObjectIdOf(const AssetRecord& asset);
+/// The asset's name; empty for an unknown asset.
+UTF16String LabelOf(const AssetRecord& asset);
+/// A digest of the asset's external component hash and of the ids that it points to.
+UTF8String ChangeKeyOf(const AssetRecord& asset);
+/// The asset's targets that are of one `Schemas::Asset` type, in ascending order.
+IdSet TargetsOfType(const AssetRecord& asset, const std::wstring& type);
+
 /// Checked access to the reader, for the objects that it makes and for the geometry readers.
 class KVXObjectBase {
 protected:
@@ -22,13 +31,6 @@ protected:
     ReaderContext& Context() const;
     KVXIAssetsManager& AssetManager() const;
 
-    /// The asset's name; empty for an unknown asset.
-    UTF16String Label(const std::wstring& assetId) const;
-    /// A digest of the asset's external component hash and of the ids that it points to.
-    UTF8String ChangeKey(const std::wstring& assetId) const;
-    /// The targets of the asset's relationships that are of one `Schemas::Asset` type, in ascending order.
-    IdSet TargetsOfType(const std::wstring& assetId, const std::wstring& type) const;
-
 private:
     ReaderContext* m_context;
 };
@@ -38,11 +40,11 @@ template <typename Interface>
 class KVXAssetObject : public Interface, protected KVXObjectBase {
 public:
     UTF8String Id() const override { return m_id; }
-    UTF16String Label() const override { return KVXObjectBase::Label(AssetId()); }
+    UTF16String Label() const override { return LabelOf(Record()); }
 
     IsValueSpecifiedEnum ChangeKey(UTF8String& key) const override
     {
-        key = KVXObjectBase::ChangeKey(AssetId());
+        key = ChangeKeyOf(Record());
         return kSpecified;
     }
 
@@ -55,7 +57,7 @@ public:
 protected:
     KVXAssetObject(ReaderContext* context, UTF8String id) : KVXObjectBase(context), m_id(std::move(id)) {}
 
-    std::wstring AssetId() const { return KVXStringUtil::ToKVXString(m_id); }
+    const AssetRecord& Record() const { return AssetManager().Find(KVXStringUtil::ToKVXString(m_id)); }
 
 private:
     UTF8String m_id;

@@ -26,104 +26,100 @@ const Object* HandOver(const ReaderContext& context, std::unique_ptr<Object> obj
     return handed;
 }
 
-void CreateObject(ReaderContext& context, const std::wstring& assetId)
+void CreateObject(ReaderContext& context, const AssetRecord& asset)
 {
-    switch (KindOfAsset(context, assetId)) {
+    switch (KindOfAsset(asset)) {
     case ObjectKind::kNone:
         break;
     case ObjectKind::kAssembly:
-        CreateAssembly(context, assetId);
+        CreateAssembly(context, asset);
         break;
     case ObjectKind::kPart:
-        CreatePart(context, assetId);
+        CreatePart(context, asset);
         break;
     case ObjectKind::kInstance:
-        CreateInstance(context, assetId);
+        CreateInstance(context, asset);
         break;
     case ObjectKind::kGroup:
-        CreateGroup(context, assetId);
+        CreateGroup(context, asset);
         break;
     case ObjectKind::kStyle:
-        CreateStyle(context, assetId);
+        CreateStyle(context, asset);
         break;
     case ObjectKind::kBrep:
-        CreateKRNBrep(context, assetId);
+        CreateKRNBrep(context, asset);
         break;
     case ObjectKind::kPolygonMesh:
-        CreatePolygonMesh(context, assetId);
+        CreatePolygonMesh(context, asset);
         break;
     }
 }
 
 } // namespace
 
-ObjectKind KindOfAsset(const ReaderContext& context, const std::wstring& assetId)
+ObjectKind KindOfAsset(const AssetRecord& asset)
 {
-    const KVXIAssetsManager& manager = *context.AssetManager();
-    const AssetInfo* info = manager.FindAssetInfo(assetId);
-    if (!info)
-        return ObjectKind::kNone;
-    if (info->Type == Asset::Design && !manager.IsTypeAsset(assetId))
-        return manager.IsAssembly(assetId) ? ObjectKind::kAssembly : ObjectKind::kPart;
-    if (info->Type == Asset::Instance)
+    if (asset.Is(Asset::Design) && !asset.IsTypeAsset)
+        return asset.IsAssembly() ? ObjectKind::kAssembly : ObjectKind::kPart;
+    if (asset.Is(Asset::Instance))
         return ObjectKind::kInstance;
-    if (info->Type == Asset::Group)
+    if (asset.Is(Asset::Group))
         return ObjectKind::kGroup;
-    if (info->Type == Asset::RenderStyle)
+    if (asset.Is(Asset::RenderStyle))
         return ObjectKind::kStyle;
-    if (info->Type == Asset::Geometry && info->GeometryKind == Geometry::Brep)
+    if (asset.Is(Asset::Geometry) && asset.Info->GeometryKind == Geometry::Brep)
         return ObjectKind::kBrep;
-    if (info->Type == Asset::Geometry && info->GeometryKind == Geometry::PellanMesh)
+    if (asset.Is(Asset::Geometry) && asset.Info->GeometryKind == Geometry::PellanMesh)
         return ObjectKind::kPolygonMesh;
     return ObjectKind::kNone;
 }
 
-bool IsObjectAsset(const ReaderContext& context, const std::wstring& assetId)
+bool IsObjectAsset(const AssetRecord& asset)
 {
-    return KindOfAsset(context, assetId) != ObjectKind::kNone;
+    return KindOfAsset(asset) != ObjectKind::kNone;
 }
 
 void CreateObjects(ReaderContext& context, const std::vector<std::wstring>& assetIds)
 {
     for (const auto& assetId : assetIds)
-        CreateObject(context, assetId);
+        CreateObject(context, context.AssetManager()->Find(assetId));
 }
 
-const IAssembly* CreateAssembly(ReaderContext& context, const std::wstring& assetId)
+const IAssembly* CreateAssembly(ReaderContext& context, const AssetRecord& asset)
 {
-    return HandOver(context, std::make_unique<KVXAssembly>(&context, assetId));
+    return HandOver(context, std::make_unique<KVXAssembly>(&context, asset));
 }
 
-void CreatePart(ReaderContext& context, const std::wstring& assetId)
+void CreatePart(ReaderContext& context, const AssetRecord& asset)
 {
-    HandOver(context, std::make_unique<KVXPart>(&context, assetId));
+    HandOver(context, std::make_unique<KVXPart>(&context, asset));
 }
 
-const IInstance* CreateInstance(ReaderContext& context, const std::wstring& assetId)
+const IInstance* CreateInstance(ReaderContext& context, const AssetRecord& asset)
 {
-    return HandOver(context, std::make_unique<KVXInstance>(&context, assetId));
+    return HandOver(context, std::make_unique<KVXInstance>(&context, asset));
 }
 
-void CreateGroup(ReaderContext& context, const std::wstring& assetId)
+void CreateGroup(ReaderContext& context, const AssetRecord& asset)
 {
-    HandOver(context, std::make_unique<KVXGroup>(&context, assetId));
+    HandOver(context, std::make_unique<KVXGroup>(&context, asset));
 }
 
-void CreateStyle(ReaderContext& context, const std::wstring& assetId)
+void CreateStyle(ReaderContext& context, const AssetRecord& asset)
 {
-    HandOver(context, std::make_unique<KVXStyle>(&context, assetId));
-    if (!assetId.empty())
-        context.StyleIds().AddWithUniquenessCheck(KVXStringUtil::ToAString(assetId));
+    HandOver(context, std::make_unique<KVXStyle>(&context, asset));
+    if (!asset.Id.empty())
+        context.StyleIds().AddWithUniquenessCheck(ObjectIdOf(asset));
 }
 
-void CreateKRNBrep(ReaderContext& context, const std::wstring& assetId)
+void CreateKRNBrep(ReaderContext& context, const AssetRecord& asset)
 {
-    HandOver(context, KVXKRNBinaryReader(&context).Read(assetId));
+    HandOver(context, KVXKRNBinaryReader(&context).Read(asset));
 }
 
-void CreatePolygonMesh(ReaderContext& context, const std::wstring& assetId)
+void CreatePolygonMesh(ReaderContext& context, const AssetRecord& asset)
 {
-    HandOver(context, KVXPolygonMeshBinaryReader(&context).Read(assetId));
+    HandOver(context, KVXPolygonMeshBinaryReader(&context).Read(asset));
 }
 
 const IFile* CreateRootFile(ReaderContext& context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/asset_store.h"
 #include "objects/reader_context.h"
 
 #include <qel/api/file.h>
@@ -15,23 +16,22 @@ namespace QEL::KVXObjectFactory {
 /// The kind of object that an asset becomes.
 enum class ObjectKind { kNone, kAssembly, kPart, kInstance, kGroup, kStyle, kBrep, kPolygonMesh };
 
-ObjectKind KindOfAsset(const ReaderContext& context, const std::wstring& assetId);
+ObjectKind KindOfAsset(const AssetRecord& asset);
 
 /// Whether `CreateObjects` makes an object of the asset.
-bool IsObjectAsset(const ReaderContext& context, const std::wstring& assetId);
+bool IsObjectAsset(const AssetRecord& asset);
 
 /// Makes the objects in the order of the ids, skipping assets that become none.
 void CreateObjects(ReaderContext& context, const std::vector<std::wstring>& assetIds);
 
-/// Each makes an object of its kind, whatever the asset's type. Geometry that cannot be read is reported
-/// and gives no object.
-const IAssembly* CreateAssembly(ReaderContext& context, const std::wstring& assetId);
-void CreatePart(ReaderContext& context, const std::wstring& assetId);
-const IInstance* CreateInstance(ReaderContext& context, const std::wstring& assetId);
-void CreateGroup(ReaderContext& context, const std::wstring& assetId);
-void CreateStyle(ReaderContext& context, const std::wstring& assetId);
-void CreateKRNBrep(ReaderContext& context, const std::wstring& assetId);
-void CreatePolygonMesh(ReaderContext& context, const std::wstring& assetId);
+/// Each makes the object of an asset of its kind. Geometry that cannot be read is reported and gives none.
+const IAssembly* CreateAssembly(ReaderContext& context, const AssetRecord& asset);
+void CreatePart(ReaderContext& context, const AssetRecord& asset);
+const IInstance* CreateInstance(ReaderContext& context, const AssetRecord& asset);
+void CreateGroup(ReaderContext& context, const AssetRecord& asset);
+void CreateStyle(ReaderContext& context, const AssetRecord& asset);
+void CreateKRNBrep(ReaderContext& context, const AssetRecord& asset);
+void CreatePolygonMesh(ReaderContext& context, const AssetRecord& asset);
 
 /// Makes the file object. Throws `GeneralException` when the exchange names no root asset.
 const IFile* CreateRootFile(ReaderContext& context);

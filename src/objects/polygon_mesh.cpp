@@ -150,17 +150,16 @@ void KVXPolygonMesh::ReadPolygonStyles(const KVX::Proto::PolygonMesh& payload)
             NumericConverter::UInt64ToULong(styles);
 }
 
-std::unique_ptr<KVXPolygonMesh> KVXPolygonMeshBinaryReader::Read(const std::wstring& assetId) const
+std::unique_ptr<KVXPolygonMesh> KVXPolygonMeshBinaryReader::Read(const AssetRecord& asset) const
 {
-    const AssetInfo* asset = AssetManager().FindAssetInfo(assetId);
     KVX::Proto::PolygonMesh payload;
-    if (!asset || !ReadPayload(*asset, payload, "Parse serialized binary mesh data failed!"))
+    if (!ReadPayload(*asset.Info, payload, "Parse serialized binary mesh data failed!"))
         return nullptr;
 
-    auto mesh = std::make_unique<KVXPolygonMesh>(KVXStringUtil::ToAString(assetId), Label(assetId));
-    mesh->Fill(*asset, payload);
-    mesh->m_styles = WholeStyles(assetId);
-    mesh->m_changeKey = ChangeKey(assetId);
+    auto mesh = std::make_unique<KVXPolygonMesh>(ObjectIdOf(asset), LabelOf(asset));
+    mesh->Fill(*asset.Info, payload);
+    mesh->m_styles = WholeStyles(asset);
+    mesh->m_changeKey = ChangeKeyOf(asset);
     return mesh;
 }
 

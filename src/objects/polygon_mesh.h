@@ -74,9 +74,9 @@ class KVXPolygonMeshBinaryReader final : public KVXGeometryReader {
 public:
     using KVXGeometryReader::KVXGeometryReader;
 
-    /// Null for an unknown asset and, after a report, for one whose payload is missing or does not parse.
+    /// Null, after a report, when the payload is missing or does not parse.
     /// Throws `EPellanMeshException` when the mesh library fails.
-    std::unique_ptr<KVXPolygonMesh> Read(const std::wstring& assetId) const;
+    std::unique_ptr<KVXPolygonMesh> Read(const AssetRecord& asset) const;
 };
 
 } // namespace QEL

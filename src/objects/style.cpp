@@ -47,10 +47,10 @@ double ReadTransparency(const ComponentsChangeSet* components)
 
 } // namespace
 
-KVXStyle::KVXStyle(ReaderContext* context, const std::wstring& assetId)
-    : KVXAssetObject(context, KVXStringUtil::ToAString(assetId)),
-      m_diffuseColor(ReadDiffuseColor(AssetManager().AssetComponents(assetId))),
-      m_transparency(ReadTransparency(AssetManager().AssetComponents(assetId)))
+KVXStyle::KVXStyle(ReaderContext* context, const AssetRecord& asset)
+    : KVXAssetObject(context, ObjectIdOf(asset)),
+      m_diffuseColor(ReadDiffuseColor(asset.Info->Components)),
+      m_transparency(ReadTransparency(asset.Info->Components))
 {}
 
 IsValueSpecifiedEnum KVXStyle::DiffuseColor(Color& color) const

@@ -10,7 +10,7 @@ namespace QEL {
 class KVXStyle final : public KVXAssetObject<IRenderStyle> {
 public:
     /// Throws `web::json::json_exception` for a colour or a transparency that lacks a value.
-    KVXStyle(ReaderContext* context, const std::wstring& assetId);
+    KVXStyle(ReaderContext* context, const AssetRecord& asset);
 
     IsValueSpecifiedEnum VersionPersistentId(UTF8String& /*id*/) const override { return kNotSpecified; }
     IsValueSpecifiedEnum DiffuseColor(Color& color) const override;

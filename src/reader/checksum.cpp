@@ -14,14 +14,6 @@ using web::json::value;
 /// Sizes are rounded down to a multiple of this.
 constexpr uint64_t kSizeStep = 64;
 
-uint64_t CountRelationships(const AssetStore& store)
-{
-    uint64_t count = 0;
-    for (const auto& [source, targets] : store.Outgoing)
-        count += targets.size();
-    return count;
-}
-
 uint64_t CountComponents(const KVXIAssetsManager& manager, const std::vector<std::wstring>& assetIds)
 {
     uint64_t count = 0;
@@ -36,7 +28,7 @@ value BlobSizes(const KVXIAssetsManager& manager, const std::vector<std::wstring
 {
     std::vector<std::pair<utility::string_t, value>> sizes;
     for (const auto& id : assetIds) {
-        if (!manager.HasType(id, KVXUtil::Schemas::Asset::Binary))
+        if (!manager.Find(id).Is(KVXUtil::Schemas::Asset::Binary))
             continue;
         if (const auto blob = manager.BlobByKey(id))
             sizes.emplace_back(ToClientString(id), blob->Size() / kSizeStep * kSizeStep);
@@ -62,7 +54,7 @@ UTF8String QueryCheckSum(KVXIAssetsManager& manager)
     if (sizes.size() > 0)
         summary["BinaryDataSizeInBytes"] = std::move(sizes);
     summary["ComponentCount"] = CountComponents(manager, assetIds);
-    summary["RelationshipCount"] = CountRelationships(manager.Store());
+    summary["RelationshipCount"] = uint64_t{manager.Store().RelationshipCount()};
     summary["RootAssetId"] = value::string(ToClientString(manager.Store().RootAssetId));
     return StringUtil::PrettyJSONString(KVXStringUtil::ToAString(summary.serialize()));
 }

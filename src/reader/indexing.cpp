@@ -10,20 +10,6 @@ namespace QEL {
 
 using namespace KVXUtil::Schemas;
 
-void IndexAsset(AssetStore& store, const std::wstring& id, AssetInfo info)
-{
-    if (info.Type == Asset::RenderStyle)
-        store.RenderStyleAssetIds.insert(id);
-    store.Assets.insert_or_assign(id, std::move(info));
-}
-
-void IndexRelationship(AssetStore& store, std::wstring fromId, std::wstring toId, RelationshipInfo info)
-{
-    if (info.Kind == RelationshipKind::kType && info.Value)
-        store.TypeAssetIds.insert(toId);
-    store.Outgoing[std::move(fromId)].try_emplace(std::move(toId), info);
-}
-
 std::optional<RelationshipInfo> RelationshipOfType(const utility::string_t& type)
 {
     if (type == Key<Relationship::Containment>())

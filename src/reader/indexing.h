@@ -1,22 +1,15 @@
 #pragma once
 
 #include "foundation/client_string.h"
-#include "objects/assets_manager.h"
+#include "objects/asset_store.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
-// How every manager enters assets and relationships into its store. What it accepts, and what it reports
-// of the rest, is each manager's own affair.
+// How every manager reads relationships. What it accepts, and what it reports of the rest, is each
+// manager's own affair.
 
 namespace QEL {
-
-/// Replaces an earlier asset of the same id.
-void IndexAsset(AssetStore& store, const std::wstring& id, AssetInfo info);
-
-/// A relationship between the same two assets keeps its first info.
-void IndexRelationship(AssetStore& store, std::wstring fromId, std::wstring toId, RelationshipInfo info);
 
 /// An unmarked relationship of that type; nothing unless it is a containment or a reference.
 std::optional<RelationshipInfo> RelationshipOfType(const utility::string_t& type);

@@ -84,14 +84,14 @@ void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request)
 
 void KVXAssetsManagerLocal::IndexAssets(AssetStore& store) const
 {
-    store.Assets.reserve(m_assets.Entries().size());
+    store.Reserve(m_assets.Entries().size());
     for (const auto& [id, asset] : m_assets.Entries()) {
         std::wstring type = FromClientString(asset->getType());
         if (!IsKnownAssetType(type))
             ReportEvent("Unknown asset type!", EventType::kWarning);
-        IndexAsset(store, id,
-                   MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
-                                 asset->getComponents().get()));
+        store.Enter(id).Info =
+            MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
+                          asset->getComponents().get());
     }
 }
 
@@ -100,16 +100,16 @@ void KVXAssetsManagerLocal::Index(AssetStore& store, const RelationshipRequest& 
     auto info = RelationshipOfType(relationship.getType());
     if (!info)
         return ReportEvent("Invalid relationship : Type is invalid!", EventType::kError);
-    std::wstring fromId = AssetIdAt(relationship.getFrom());
-    if (!m_assets.Find(fromId))
+    AssetRecord* from = store.FindEntered(AssetIdAt(relationship.getFrom()));
+    if (!from)
         return ReportEvent("Invalid relationship : FromId is invalid!", EventType::kError);
-    std::wstring toId = AssetIdAt(relationship.getTo());
-    if (!m_assets.Find(toId))
+    AssetRecord* to = store.FindEntered(AssetIdAt(relationship.getTo()));
+    if (!to)
         return ReportEvent("Invalid relationship : ToId is invalid!", EventType::kWarning);
 
     if (relationship.componentsIsSet())
         info = RelationshipMarking(*info, relationship.getComponents().get());
-    IndexRelationship(store, std::move(fromId), std::move(toId), *info);
+    store.Relate(*from, *to, *info);
 }
 
 std::optional<std::string> KVXAssetsManagerLocal::ReadPackOrReport(const std::wstring& key) const

@@ -88,9 +88,8 @@ UTF8String KVXReaderUtil::QueryCheckSum() const
 std::vector<std::wstring> KVXReaderUtil::QueryOutgoingRelationships(const std::wstring& assetId) const
 {
     std::vector<std::wstring> targets;
-    for (const auto& [target, relationship] :
-         m_impl->AssetManager().OutgoingRelationships(ToCodeUnits(assetId)))
-        targets.push_back(target);
+    for (const auto& relationship : m_impl->AssetManager().OutgoingRelationships(ToCodeUnits(assetId)))
+        targets.emplace_back(relationship.Target->Id);
     return targets;
 }
 

@@ -215,7 +215,7 @@ void KVXAssetsManagerRemote::CollectBinary(const PageRequest& request, const mod
 
 void KVXAssetsManagerRemote::IndexAssets(AssetStore& store) const
 {
-    store.Assets.reserve(m_gathered.assets.Entries().size());
+    store.Reserve(m_gathered.assets.Entries().size());
     for (const auto& [id, asset] : m_gathered.assets.Entries()) {
         if (id.empty() || !asset->getComponents())
             continue;
@@ -224,9 +224,8 @@ void KVXAssetsManagerRemote::IndexAssets(AssetStore& store) const
             ReportEvent("Unknown asset type!", EventType::kWarning);
             continue;
         }
-        IndexAsset(store, id,
-                   MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
-                                 ComponentsOf(*asset)));
+        store.Enter(id).Info = MakeAssetInfo(
+            std::move(type), FromClientString(asset->getExternalComponentHash()), ComponentsOf(*asset));
     }
 }
 
@@ -242,7 +241,7 @@ void KVXAssetsManagerRemote::Index(AssetStore& store, const model::RelationshipR
 
     if (relationship.getComponents())
         info = RelationshipMarking(*info, ComponentsOf(relationship));
-    IndexRelationship(store, std::move(fromId), std::move(toId), *info);
+    store.Relate(store.Enter(std::move(fromId)), store.Enter(std::move(toId)), *info);
 }
 
 } // namespace QEL

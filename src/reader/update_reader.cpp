@@ -40,37 +40,37 @@ UTF8String DesignIdOf(const IInstance& instance, const ReaderContext& context)
     }
 }
 
-void CreateChanged(ReaderContext& context, const std::wstring& assetId, ChangedObjects& changed)
+void CreateChanged(ReaderContext& context, const AssetRecord& asset, ChangedObjects& changed)
 {
-    const UTF8String id = ToAString(assetId);
-    switch (KindOfAsset(context, assetId)) {
+    const UTF8String id = ObjectIdOf(asset);
+    switch (KindOfAsset(asset)) {
     case ObjectKind::kNone:
         break;
     case ObjectKind::kAssembly:
-        changed.containment.assemblies.emplace(id, ChildIdsOf(*CreateAssembly(context, assetId)));
+        changed.containment.assemblies.emplace(id, ChildIdsOf(*CreateAssembly(context, asset)));
         break;
     case ObjectKind::kInstance:
-        changed.containment.instances.emplace(id, DesignIdOf(*CreateInstance(context, assetId), context));
+        changed.containment.instances.emplace(id, DesignIdOf(*CreateInstance(context, asset), context));
         break;
     case ObjectKind::kPart:
         changed.parts.push_back(id);
-        CreatePart(context, assetId);
+        CreatePart(context, asset);
         break;
     case ObjectKind::kGroup:
         changed.groupsAndStyles.push_back(id);
-        CreateGroup(context, assetId);
+        CreateGroup(context, asset);
         break;
     case ObjectKind::kStyle:
         changed.groupsAndStyles.push_back(id);
-        CreateStyle(context, assetId);
+        CreateStyle(context, asset);
         break;
     case ObjectKind::kBrep:
         changed.geometry.push_back(id);
-        CreateKRNBrep(context, assetId);
+        CreateKRNBrep(context, asset);
         break;
     case ObjectKind::kPolygonMesh:
         changed.geometry.push_back(id);
-        CreatePolygonMesh(context, assetId);
+        CreatePolygonMesh(context, asset);
         break;
     }
 }
@@ -105,7 +105,7 @@ private:
     void ListDeleted(const KVXAssetsUpdateManagerRemote& update)
     {
         for (const auto& assetId : update.RemovedAssetIds()) {
-            if (IsObjectAsset(Context(), assetId) || update.WasObjectByItsType(assetId))
+            if (IsObjectAsset(update.Find(assetId)) || update.WasObjectByItsType(assetId))
                 m_deletedIds.push_back(ToAString(assetId));
         }
     }
@@ -114,7 +114,7 @@ private:
     {
         ChangedObjects changed;
         for (const auto& assetId : update.ChangedAssetIds())
-            CreateChanged(Context(), assetId, changed);
+            CreateChanged(Context(), update.Find(assetId), changed);
 
         MoveToEnd(m_updatedIds, changed.groupsAndStyles);
         MoveToEnd(m_updatedIds, changed.geometry);

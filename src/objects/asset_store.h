@@ -1,0 +1,73 @@
+#pragma once
+
+#include "objects/asset_info.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace QEL {
+
+/// The marking component that a relationship carries.
+enum class RelationshipKind { kSubAsset = 0, kType = 1, kModelStructure = 2, kNoComponents = 3 };
+
+struct RelationshipInfo {
+    std::wstring_view Type; ///< One of the `Schemas::Relationship` names.
+    RelationshipKind Kind = RelationshipKind::kNoComponents;
+    bool Value = false; ///< What the marking component says.
+};
+
+struct OutgoingRelationship;
+
+/// All that is known under one id.
+struct AssetRecord {
+    std::wstring_view Id;
+    /// Nothing for an id that only relationships name.
+    std::optional<AssetInfo> Info;
+    /// One for each target, in ascending order of their ids.
+    std::vector<OutgoingRelationship> Outgoing;
+    /// Whether a relationship marks it as a type. Such a design gets no object.
+    bool IsTypeAsset = false;
+
+    /// Whether it is an asset of that `Schemas::Asset` type.
+    bool Is(const std::wstring& type) const { return Info && Info->Type == type; }
+    /// Whether it has a relationship to an instance.
+    bool IsAssembly() const;
+};
+
+struct OutgoingRelationship {
+    const AssetRecord* Target;
+    RelationshipInfo Info;
+};
+
+/// One exchange as a graph. Looking up an id is what large models spend their time on, so a relationship
+/// points at its target's record, and records never move.
+class AssetStore {
+public:
+    AssetStore() = default;
+    AssetStore(AssetStore&&) noexcept = default;
+    AssetStore& operator=(AssetStore&&) noexcept = default;
+
+    std::wstring RootAssetId;
+
+    /// An empty record for an unknown id.
+    const AssetRecord& Find(const std::wstring& id) const;
+    size_t RelationshipCount() const;
+
+    void Reserve(size_t assets) { m_records.reserve(assets); }
+    /// The record of the id, made if there is none.
+    AssetRecord& Enter(std::wstring id);
+    /// Null unless the id has been entered.
+    AssetRecord* FindEntered(const std::wstring& id);
+    void Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info);
+    /// To be called after the last `Relate`. Of several between the same two assets the first stays.
+    void SortRelationships();
+
+private:
+    std::unordered_map<std::wstring, AssetRecord> m_records;
+    std::vector<AssetRecord*> m_unsorted; ///< Those with more than one relationship.
+};
+
+} // namespace QEL
