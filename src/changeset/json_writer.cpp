@@ -60,15 +60,14 @@ std::optional<Json> MakeUnitComponent(const IUnit& units)
 
 Json MakeTransformationComponent(const ITransformable& object)
 {
-    constexpr size_t kOrder = 4;
     static const Matrix3d defaultMatrix;
     const Matrix3d* transform = object.Transform();
     const Matrix3d& matrix = transform ? *transform : defaultMatrix;
 
     std::vector<Json> elements;
-    elements.reserve(kOrder * kOrder);
-    for (size_t row = 0; row < kOrder; ++row) {
-        for (size_t column = 0; column < kOrder; ++column)
+    elements.reserve(Matrix3d::kOrder * Matrix3d::kOrder);
+    for (size_t row = 0; row < Matrix3d::kOrder; ++row) {
+        for (size_t column = 0; column < Matrix3d::kOrder; ++column)
             elements.emplace_back(matrix.Element(row, column));
     }
     return Nested<PropertyKey::Transformation, Math::Matrix44d, PropertyKey::MatrixRepresentation>(

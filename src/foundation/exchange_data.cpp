@@ -1,4 +1,5 @@
 #include "foundation/client_string.h"
+#include "foundation/components.h"
 #include "foundation/json_path.h"
 #include "foundation/pimpl.h"
 
@@ -33,10 +34,7 @@ const web::json::value* FindComponent(const SpaceResponse& response, const utili
     if (!response.componentsIsSet() || !components || !components->dataIsSet())
         return nullptr;
     const auto changeSet = components->getData();
-    if (!changeSet || !changeSet->insertIsSet())
-        return nullptr;
-    const auto found = changeSet->getInsert().find(name);
-    return found != changeSet->getInsert().end() && found->second ? &found->second->json() : nullptr;
+    return changeSet && changeSet->insertIsSet() ? ComponentJson(changeSet.get(), name) : nullptr;
 }
 
 /// The text under "String" and the key, or an empty one. The component must have the member.

@@ -113,14 +113,6 @@ AssetInfo MakeAssetInfo(std::wstring type, std::wstring externalComponentHash,
             .Components = components};
 }
 
-const value* ComponentJson(const ComponentsChangeSet* components, const utility::string_t& name)
-{
-    if (!components)
-        return nullptr;
-    const auto found = components->getInsert().find(name);
-    return found != components->getInsert().end() && found->second ? &found->second->json() : nullptr;
-}
-
 std::wstring ComposeBinaryKey(const std::wstring& id, const std::wstring& revision)
 {
     return id + L'.' + revision;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "foundation/components.h"
+
 #include <qel/api/numerics.h>
 #include <qel/api/traits.h>
-#include <quendal/kvx/client/model/common_models.h>
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +11,6 @@
 #include <string_view>
 
 namespace QEL {
-
-using quendal::kvx::client::model::ComponentsChangeSet;
 
 struct AssetUnits {
     std::optional<UnitTypeEnum> DisplayLengthUnit;
@@ -43,9 +42,6 @@ struct AssetInfo {
 /// or a binary reference that is there but malformed throws `web::json::json_exception`.
 AssetInfo MakeAssetInfo(std::wstring type, std::wstring externalComponentHash,
                         const ComponentsChangeSet* components);
-
-/// The JSON of one inserted component; null when there is none.
-const web::json::value* ComponentJson(const ComponentsChangeSet* components, const utility::string_t& name);
 
 /// The name under which the managers keep a binary pack.
 std::wstring ComposeBinaryKey(const std::wstring& id, const std::wstring& revision);
