@@ -72,7 +72,7 @@ void RunJobs(size_t count, size_t limit, const std::function<void(size_t)>& job)
     lanes.reserve(laneCount);
     progress.NoteFailureOf([&] {
         while (lanes.size() < laneCount)
-            lanes.push_back(pplx::create_task(runLane, OnWorkers()));
+            lanes.push_back(StartOnWorker(runLane));
     });
     // A lane fails only if it got no thread.
     for (const auto& lane : lanes)

@@ -2,9 +2,11 @@
 
 #include <pplx/pplxtasks.h>
 
+#include <functional>
+
 namespace QEL::os {
 
-/// Options that put a task or a continuation on the library's own worker threads.
+/// Starts `job` on one of the library's own worker threads. The task ends as the job does.
 ///
 /// cpprestsdk does all socket I/O on one small fixed pool, and work that blocks there starves the very
 /// I/O that it waits for. So whatever blocks or sleeps runs on the workers. They start another thread
@@ -12,7 +14,8 @@ namespace QEL::os {
 ///
 /// If the system refuses a thread, the task fails with `std::system_error` as it is made.
 ///
-/// Idle threads end after a while, and the rest are joined when the process exits.
-pplx::task_options OnWorkers();
+/// Idle threads end after a while. The exit of the process joins every thread whose job has returned,
+/// and waits for no job.
+pplx::task<void> StartOnWorker(std::function<void()> job);
 
 } // namespace QEL::os

@@ -11,7 +11,7 @@ void KVXTaskGroupImpl::StartLanes(size_t count, const std::shared_ptr<KVXTaskCre
     while (m_lanes.size() < count) {
         const auto lane = std::make_shared<TaskContext>(TaskContext{helper});
         lane->AttachLog();
-        auto started = pplx::create_task([this, lane] { RunLane(*lane); }, os::OnWorkers());
+        auto started = os::StartOnWorker([this, lane] { RunLane(*lane); });
         // Only a lane that got no thread has ended already, and this throws the reason.
         if (started.is_done())
             started.get();

@@ -34,18 +34,20 @@ KVXTaskResult KVXTaskImpl::Run()
     const std::lock_guard lock(m_runMutex);
     const pplx::task<KVXTaskResult> first = Dispatch();
     bool started = false;
+    KVXTaskResult result;
     const auto settle = [&] {
         started = true;
-        return ResultHandler(*this, {}).Settle(first);
+        result = ResultHandler(*this, {}).Settle(first);
     };
     try {
-        return pplx::create_task(settle, os::OnWorkers()).get();
+        os::StartOnWorker(settle).get();
     } catch (const std::system_error&) {
         if (started)
             throw;
         // There was no thread to be had, but the attempt is under way and must be seen to its end.
-        return settle();
+        settle();
     }
+    return result;
 }
 
 KVXTaskResult KVXTaskImpl::RunInLane(TaskContext& lane, std::stop_token cancellation)

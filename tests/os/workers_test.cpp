@@ -2,6 +2,8 @@
 #include "os/workers.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <barrier>
@@ -27,7 +29,7 @@ void RunJobsThatWaitForOneAnother()
         allRunning.arrive_and_wait();
     };
     for (int i = 0; i < kJobs; ++i)
-        jobs.push_back(pplx::create_task(job, OnWorkers()));
+        jobs.push_back(StartOnWorker(job));
     for (const auto& started : jobs)
         started.get();
 }
@@ -48,12 +50,49 @@ TEST_F(WorkersDeathTest, JobsThatWaitForOneAnotherCompleteAndNoThreadOutlivesThe
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
+TEST_F(WorkersDeathTest, TheExitWaitsForAThreadThatIsSlowAfterItsJob)
+{
+    struct SlowToRelease {
+        ~SlowToRelease() { std::this_thread::sleep_for(std::chrono::seconds(1)); }
+    };
+    const auto run = [] {
+        std::atexit([] { std::_Exit(liveWorkers == 0 ? 0 : 1); });
+        static std::latch workerIsSoleOwner(1);
+        const auto job = StartOnWorker([owned = std::make_shared<SlowToRelease>()] {
+            thread_local const CountedThread counted;
+            workerIsSoleOwner.wait();
+        });
+        workerIsSoleOwner.count_down();
+        job.get();
+        std::exit(2);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(WorkersDeathTest, ABlockedJobDoesNotHoldUpTheExit)
 {
     const auto run = [] {
         static std::latch never(1);
-        pplx::create_task([] { never.wait(); }, OnWorkers());
+        StartOnWorker([] { never.wait(); });
         std::exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WorkersDeathTest, AForkedChildDoesNotWaitForItsParentsThreads)
+{
+    const auto run = [] {
+        // Skips the sanitizers' own exit checks, which are not safe after a fork.
+        std::atexit([] { std::_Exit(0); });
+        StartOnWorker([] {}).get();
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(60);
+            std::exit(2);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        std::_Exit(status == 0 ? 0 : 1);
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
