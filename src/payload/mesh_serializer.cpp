@@ -7,6 +7,7 @@
 #include <mesh.pb.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace QEL {
@@ -88,17 +89,22 @@ std::vector<double> CollectCornerNormals(const IPolygonMesh& mesh,
 
 std::string BuildPellanMeshBinary(const IPolygonMesh& mesh)
 {
-    PellanMesh::CPellanMeshBuilder builder(kWriterOption, false);
+    // The mesh is read before the library is loaded.
     const auto polygons = CollectPolygons(mesh);
-    builder.WriteDoubleMeshGeometry(CollectVertexPositions(mesh), CollectTriangleCorners(polygons), false,
-                                    false);
+    std::optional<PellanMesh::CPellanMeshBuilder> builder;
+    {
+        const auto positions = CollectVertexPositions(mesh);
+        const auto corners = CollectTriangleCorners(polygons);
+        builder.emplace(kWriterOption, false);
+        builder->WriteDoubleMeshGeometry(positions, corners, false, false);
+    }
     if (mesh.NormalCount() != 0) {
-        builder.WriteCornerChannelDouble(Pellan::mesh::CornerChannel::NORMAL,
-                                         Pellan::mesh::VeskValueStore::VECTOR3D,
-                                         CollectCornerNormals(mesh, polygons), {});
+        builder->WriteCornerChannelDouble(Pellan::mesh::CornerChannel::NORMAL,
+                                          Pellan::mesh::VeskValueStore::VECTOR3D,
+                                          CollectCornerNormals(mesh, polygons), {});
     }
     std::string binary;
-    builder.Finish(binary);
+    builder->Finish(binary);
     return binary;
 }
 

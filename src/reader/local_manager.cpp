@@ -2,6 +2,7 @@
 
 #include "reader/indexing.h"
 
+#include <qel/api/exceptions.h>
 #include <qel/api/util.h>
 #include <qel/kvx/string_util.h>
 
@@ -38,18 +39,20 @@ bool KVXAssetsManagerLocal::Fill(AssetStore& store)
         return false;
     }
 
-    for (const auto& request : requests) {
+    for (const auto& [request, firstNullAsset, nullRelationship] : requests) {
         if (!request) {
             ReportEvent(kNoRequest, EventType::kError);
             continue;
         }
         if (request->rootIsSet())
             store.RootAssetId = FromClientString(request->getRoot());
-        KeepAssets(*request);
+        KeepAssets(*request, firstNullAsset);
+        if (nullRelationship)
+            throw GeneralException("Null CreateRelationshipRequest");
     }
 
     IndexAssets(store);
-    for (const auto& request : requests) {
+    for (const auto& [request, firstNullAsset, nullRelationship] : requests) {
         if (!request || !request->getRelationships())
             continue;
         // Each is freed once it is indexed, which makes room for the store as it grows.
@@ -70,16 +73,20 @@ std::optional<ByteView> KVXAssetsManagerLocal::FindPack(const std::wstring& key)
     return ByteView(reinterpret_cast<const unsigned char*>(pack->data()), pack->size());
 }
 
-void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request)
+void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request, std::optional<size_t> firstNull)
 {
     if (!request.getAssets())
         return;
-    for (const auto& asset : request.getAssets()->getInsert()) {
+    const auto& assets = request.getAssets()->getInsert();
+    for (size_t at = 0; at < firstNull.value_or(assets.size()); ++at) {
+        const auto& asset = assets[at];
         if (asset->customIdIsSet())
             m_assets.Keep(FromClientString(asset->getCustomId()), asset);
         else
             ReportEvent("Invalid Asset Id!", EventType::kWarning);
     }
+    if (firstNull)
+        throw GeneralException("Null CreateAssetRequest");
 }
 
 void KVXAssetsManagerLocal::IndexAssets(AssetStore& store) const

@@ -27,7 +27,8 @@ private:
     bool Fill(AssetStore& store) override;
     std::optional<ByteView> FindPack(const std::wstring& key) override;
 
-    void KeepAssets(const FulfillmentSyncRequest& request);
+    /// Keeps the assets before `firstNull`, and then throws if there is a null one.
+    void KeepAssets(const FulfillmentSyncRequest& request, std::optional<size_t> firstNull);
     void IndexAssets(AssetStore& store) const;
     void Index(AssetStore& store, const RelationshipRequest& relationship) const;
     std::optional<std::string> ReadPackOrReport(const std::wstring& key) const;

@@ -45,32 +45,36 @@ value ParseFile(const std::filesystem::path& path)
     throw GeneralException("JSON parse failed!");
 }
 
-// The models would read a null as an element without members.
-bool InsertsNull(const value& request, const utility::string_t& section)
+const value* Inserted(const value& request, const utility::string_t& section)
 {
     const value* inserted = FindMember(&request, section, "insert");
-    return inserted && inserted->is_array() && std::ranges::any_of(inserted->as_array(), &value::is_null);
+    return inserted && inserted->is_array() ? inserted : nullptr;
 }
 
-std::unique_ptr<FulfillmentSyncRequest> ToRequest(value&& json)
+LocalRequest ToRequest(value&& json)
 {
+    LocalRequest local;
     if (!json.is_object())
-        return nullptr;
-    if (InsertsNull(json, "assets"))
-        throw GeneralException("Null CreateAssetRequest");
-    if (InsertsNull(json, "relationships"))
-        throw GeneralException("Null CreateRelationshipRequest");
-    auto request = std::make_unique<FulfillmentSyncRequest>();
-    request->fromJson(std::move(json));
-    return request;
+        return local;
+    if (const value* assets = Inserted(json, "assets")) {
+        const auto& elements = assets->as_array();
+        const auto null = std::ranges::find_if(elements, &value::is_null);
+        if (null != elements.end())
+            local.firstNullAsset = static_cast<size_t>(null - elements.begin());
+    }
+    if (const value* relationships = Inserted(json, "relationships"))
+        local.nullRelationship = std::ranges::any_of(relationships->as_array(), &value::is_null);
+    local.request = std::make_unique<FulfillmentSyncRequest>();
+    local.request->fromJson(std::move(json));
+    return local;
 }
 
 } // namespace
 
-std::vector<std::unique_ptr<FulfillmentSyncRequest>> ReadRequests(const std::filesystem::path& payload)
+std::vector<LocalRequest> ReadRequests(const std::filesystem::path& payload)
 {
     value document = ParseFile(payload);
-    std::vector<std::unique_ptr<FulfillmentSyncRequest>> requests;
+    std::vector<LocalRequest> requests;
     if (document.is_array()) {
         for (value& element : document.as_array())
             requests.push_back(ToRequest(std::move(element)));

@@ -15,9 +15,16 @@ namespace QEL {
 
 using quendal::kvx::client::model::FulfillmentSyncRequest;
 
-/// The requests in file order; null for an element of the array that is no object. Throws
-/// `GeneralException` when the file cannot be read as a payload.
-std::vector<std::unique_ptr<FulfillmentSyncRequest>> ReadRequests(const std::filesystem::path& payload);
+/// One request of a payload. The models would read a null asset or relationship as one without members,
+/// so where the first of them stood is kept beside the request.
+struct LocalRequest {
+    std::unique_ptr<FulfillmentSyncRequest> request; ///< Null for an element of the array that is no object.
+    std::optional<size_t> firstNullAsset;            ///< Its place in "assets" / "insert".
+    bool nullRelationship = false;                   ///< Whether "relationships" / "insert" holds a null.
+};
+
+/// The requests in file order. Throws `GeneralException` when the file cannot be read as a payload.
+std::vector<LocalRequest> ReadRequests(const std::filesystem::path& payload);
 
 /// The bytes of the pack with that key; nothing when there is no such file beside the payload. A pack that
 /// cannot be read is empty.

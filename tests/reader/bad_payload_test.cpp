@@ -54,6 +54,11 @@ TEST(BadPayload, IsThrownOrReported)
         {R"({"assets":{"insert":[)" + root + "]}}", {noRoot}},
         {Payload({"null"}), {"throws Null CreateAssetRequest"}},
         {Payload({root}, {"null"}), {"throws Null CreateRelationshipRequest"}},
+        // Requests are applied in order, each one's assets before its relationships, up to the null.
+        {"[null," + Payload({"{}", "null", "{}"}) + "]",
+         {"1: Sync request from JSON failed!", "0: Invalid Asset Id!", "throws Null CreateAssetRequest"}},
+        {"[" + Payload({"{}"}, {"null"}) + "," + Payload({"null"}) + "]",
+         {"0: Invalid Asset Id!", "throws Null CreateRelationshipRequest"}},
         {Payload({"{}", root}), {"0: Invalid Asset Id!"}},
         {Payload({root, Asset("x", "teapot")}, {Link("root", "x")}), {"0: Unknown asset type!"}},
         {Payload({root}, {Link("root", "root", "friendship")}),

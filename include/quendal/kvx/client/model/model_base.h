@@ -66,10 +66,6 @@ public:
     /// others as they are. Returns whether all fitted.
     virtual bool fromJson(const web::json::value& val) = 0;
 
-    /// The same result, faster and in less memory: free-form data is moved out of `val`, and the rest is
-    /// freed on the way. Afterwards `val` may only be assigned to or destroyed.
-    virtual bool fromJson(web::json::value&& val);
-
     /// Adds a part for each field that is set, named `prefix`, a dot where one is needed, and the key.
     virtual void toMultipart(std::shared_ptr<MultipartFormData> multipart,
                              const utility::string_t& prefix) const = 0;
@@ -80,6 +76,11 @@ public:
 
     /// Whether an `Object` or a `Value` has taken in a value. Always false for other models.
     virtual bool isSet() const;
+
+    /// Reads as `fromJson(const web::json::value&)` does, faster and in less memory: free-form data is
+    /// moved out of `val`, and the rest is freed on the way. Afterwards `val` may only be assigned to or
+    /// destroyed. It comes after the other virtual functions, whose order it leaves as it was.
+    virtual bool fromJson(web::json::value&& val);
 
     /// A value as JSON. A date is ISO 8601 text; a null pointer and an empty map are JSON null.
     /// @{
