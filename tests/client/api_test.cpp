@@ -105,7 +105,9 @@ TEST_F(Client, EachOperationSendsItsRequestAndReadsItsAnswer)
 {
     const std::string f = "a.b==c&d", cursor = "k/1 +", sort = "-id";
     const std::string query = "?cursor=k/1%20%2B&filters=a.b%3D%3Dc%26d&limit=-5";
-    const std::string exchange = "/v1/collections/c/exchanges/e/";
+    // Each operation puts its ids into the path encoded.
+    const std::string c = "c/1", e = "e 2";
+    const std::string exchange = "/v1/collections/c%2F1/exchanges/e%202/";
     const std::string closureQuery = R"({"startAssets":[{"assetId":"a"}]})";
     const std::string creation = R"({"autoFulfill":true,"type":"Tür"})";
     const std::string batch = R"({"binaries":[{"id":"b","revisionId":"r"}]})";
@@ -115,36 +117,35 @@ TEST_F(Client, EachOperationSendsItsRequestAndReadsItsAnswer)
         std::string requestLine, body, mediaType, answer;
     } cases[] = {
         {"getAssetClosure",
-         [&] { return assets.getAssetClosure("c", "e", Read<GetAssetsClosureRequest>(closureQuery)).get(); },
+         [&] { return assets.getAssetClosure(c, e, Read<GetAssetsClosureRequest>(closureQuery)).get(); },
          "POST " + exchange + "assets:get-closure", closureQuery, kChangeSet, R"({"traversedLevels":2})"},
-        {"getSubsequentAssetClosure", [&] { return assets.getSubsequentAssetClosure("c", "e", "").get(); },
+        {"getSubsequentAssetClosure", [&] { return assets.getSubsequentAssetClosure(c, e, "").get(); },
          "GET " + exchange + "assets:get-closure?cursor=", "", kChangeSet, R"({"assets":[{"id":"a"}]})"},
         {"createExchange",
          [&] { return exchanges.createExchange(Read<CreateExchangeRequest>(creation)).get(); },
          "POST /v1/exchanges", creation, kChangeSet, R"({"collection":{"id":"Tür"}})"},
         {"getExchanges", [&] { return exchanges.getExchanges(-5, cursor, sort, f).get(); },
          "GET /v1/exchanges" + query + "&sort=-id", "", kChangeSet, R"({"results":[{"collection":{}}]})"},
-        {"getExchangeSnapshot", [&] { return exchanges.getExchangeSnapshot("c", "e").get(); },
+        {"getExchangeSnapshot", [&] { return exchanges.getExchangeSnapshot(c, e).get(); },
          "GET " + exchange + "snapshots:exchange", "", kChangeSet, R"({"deleted":true})"},
         {"getExchangeSnapshotRevisions",
-         [&] { return exchanges.getExchangeSnapshotRevisions("c", "e", cursor, f, -5).get(); },
+         [&] { return exchanges.getExchangeSnapshotRevisions(c, e, cursor, f, -5).get(); },
          "GET " + exchange + "snapshots:exchange/revisions" + query, "", kJson,
          R"({"results":[{"resourceId":"Tür"}]})"},
-        {"getAssetSyncUrls", [&] { return exchanges.getAssetSyncUrls("c", "e", f, cursor, -5).get(); },
+        {"getAssetSyncUrls", [&] { return exchanges.getAssetSyncUrls(c, e, f, cursor, -5).get(); },
          "GET " + exchange + "assets:sync-urls" + query, "", kJson, R"({"results":[{"url":"u"}]})"},
-        {"getAssets", [&] { return exchanges.getAssets("c", "e", f, cursor, -5, sort).get(); },
+        {"getAssets", [&] { return exchanges.getAssets(c, e, f, cursor, -5, sort).get(); },
          "GET " + exchange + "assets:sync" + query + "&sort=-id", "", kChangeSet,
          R"({"results":[{"space":{}}]})"},
         {"getRelationshipSyncUrls",
-         [&] { return exchanges.getRelationshipSyncUrls("c", "e", f, cursor, -5).get(); },
+         [&] { return exchanges.getRelationshipSyncUrls(c, e, f, cursor, -5).get(); },
          "GET " + exchange + "relationships:sync-urls" + query, "", kJson, R"({"results":[{"url":"u"}]})"},
-        {"getRelationships", [&] { return exchanges.getRelationships("c", "e", f, cursor, -5, sort).get(); },
+        {"getRelationships", [&] { return exchanges.getRelationships(c, e, f, cursor, -5, sort).get(); },
          "GET " + exchange + "relationships:sync" + query + "&sort=-id", "", kChangeSet,
          R"({"results":[{"to":{}}]})"},
         {"getBinaryAssetDownloadInfo",
          [&] {
-             return exchanges.getBinaryAssetDownloadInfo("c", "e", Read<BinaryDownloadBatchRequest>(batch))
-                 .get();
+             return exchanges.getBinaryAssetDownloadInfo(c, e, Read<BinaryDownloadBatchRequest>(batch)).get();
          },
          "POST " + exchange + "assets/binaries:download", batch, kJson,
          R"({"binaries":[{"downloadUrl":"u"}]})"},
