@@ -3,12 +3,52 @@
 #include <qel/kvx/schemas.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace QEL {
 namespace {
 
 const AssetRecord kUnknown;
+
+/// The first four code units of an id, packed so that ids whose packs differ are in the order of their packs;
+/// nothing when one of them does not fit in 16 bits. An id that ends early is padded with zeros.
+std::optional<uint64_t> LeadingUnits(std::wstring_view id)
+{
+    constexpr size_t kUnits = 4;
+    constexpr int kBits = 16;
+    uint64_t packed = 0;
+    for (size_t at = 0; at < kUnits; ++at) {
+        const wchar_t unit = at < id.size() ? id[at] : 0;
+        if (unit < 0 || unit > std::numeric_limits<uint16_t>::max())
+            return std::nullopt;
+        packed = packed << kBits | static_cast<uint64_t>(unit);
+    }
+    return packed;
+}
+
+void SortByTarget(std::vector<OutgoingRelationship>& outgoing)
+{
+    const auto targetId = [](const OutgoingRelationship& each) { return each.Target->Id; };
+    // Comparing packs, which lie beside the relationships, saves a visit to two targets and their ids
+    // for nearly every comparison: those add up on an assembly of many thousands.
+    std::vector<std::pair<uint64_t, OutgoingRelationship>> keyed;
+    keyed.reserve(outgoing.size());
+    for (const OutgoingRelationship& each : outgoing) {
+        const auto leading = LeadingUnits(targetId(each));
+        if (!leading) {
+            std::ranges::stable_sort(outgoing, {}, targetId);
+            return;
+        }
+        keyed.emplace_back(*leading, each);
+    }
+    std::ranges::stable_sort(keyed, [&](const auto& left, const auto& right) {
+        return left.first != right.first ? left.first < right.first
+                                         : targetId(left.second) < targetId(right.second);
+    });
+    std::ranges::transform(keyed, outgoing.begin(), [](const auto& each) { return each.second; });
+}
 
 } // namespace
 
@@ -19,31 +59,34 @@ bool AssetRecord::IsAssembly() const
     });
 }
 
-const AssetRecord& AssetStore::Find(const std::wstring& id) const
+const AssetRecord& AssetStore::Find(std::wstring_view id) const
 {
-    const auto found = m_records.find(id);
-    return found == m_records.end() ? kUnknown : found->second;
+    const AssetRecord* found = m_index.Find(id, RecordIndex::Hash(id));
+    return found ? *found : kUnknown;
 }
 
 size_t AssetStore::RelationshipCount() const
 {
     size_t count = 0;
-    for (const auto& [id, record] : m_records)
-        count += record.Outgoing.size();
+    for (const Entry& entry : m_entries)
+        count += entry.record.Outgoing.size();
     return count;
 }
 
 AssetRecord& AssetStore::Enter(std::wstring id)
 {
-    auto& [key, record] = *m_records.try_emplace(std::move(id)).first;
-    record.Id = key;
-    return record;
+    const size_t hash = RecordIndex::Hash(id);
+    if (AssetRecord* found = m_index.Find(id, hash))
+        return *found;
+    Entry& entry = m_entries.emplace_back(Entry{std::move(id), {}});
+    entry.record.Id = entry.id;
+    m_index.Add(entry.record, hash);
+    return entry.record;
 }
 
-AssetRecord* AssetStore::FindEntered(const std::wstring& id)
+AssetRecord* AssetStore::FindEntered(std::wstring_view id)
 {
-    const auto found = m_records.find(id);
-    return found == m_records.end() ? nullptr : &found->second;
+    return m_index.Find(id, RecordIndex::Hash(id));
 }
 
 void AssetStore::Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info)
@@ -59,8 +102,7 @@ void AssetStore::SortRelationships()
 {
     for (AssetRecord* record : std::exchange(m_unsorted, {})) {
         auto& outgoing = record->Outgoing;
-        std::ranges::stable_sort(outgoing, {},
-                                 [](const OutgoingRelationship& each) { return each.Target->Id; });
+        SortByTarget(outgoing);
         const auto sameTarget = [](const auto& left, const auto& right) {
             return left.Target == right.Target;
         };

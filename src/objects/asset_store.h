@@ -1,11 +1,12 @@
 #pragma once
 
 #include "objects/asset_info.h"
+#include "objects/record_index.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace QEL {
@@ -53,20 +54,26 @@ public:
     std::wstring RootAssetId;
 
     /// An empty record for an unknown id.
-    const AssetRecord& Find(const std::wstring& id) const;
+    const AssetRecord& Find(std::wstring_view id) const;
     size_t RelationshipCount() const;
 
-    void Reserve(size_t assets) { m_records.reserve(assets); }
+    void Reserve(size_t assets) { m_index.Reserve(assets); }
     /// The record of the id, made if there is none.
     AssetRecord& Enter(std::wstring id);
     /// Null unless the id has been entered.
-    AssetRecord* FindEntered(const std::wstring& id);
+    AssetRecord* FindEntered(std::wstring_view id);
     void Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info);
     /// To be called after the last `Relate`. Of several between the same two assets the first stays.
     void SortRelationships();
 
 private:
-    std::unordered_map<std::wstring, AssetRecord> m_records;
+    struct Entry {
+        std::wstring id;
+        AssetRecord record;
+    };
+
+    std::deque<Entry> m_entries; ///< Moving the store leaves them where they are.
+    RecordIndex m_index;
     std::vector<AssetRecord*> m_unsorted; ///< Those with more than one relationship.
 };
 

@@ -27,6 +27,9 @@ public:
     KeptAssets(KeptAssets&&) noexcept = default;
     KeptAssets& operator=(KeptAssets&&) noexcept = default;
 
+    /// Makes room for that many more, so that keeping them does not rehash.
+    void Reserve(size_t more) { m_byId.reserve(m_entries.size() + more); }
+
     void Keep(std::wstring id, std::shared_ptr<const Model> asset)
     {
         const Entry& entry = m_entries.emplace_back(Entry{std::move(id), std::move(asset)});

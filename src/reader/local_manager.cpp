@@ -78,7 +78,9 @@ void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request, st
     if (!request.getAssets())
         return;
     const auto& assets = request.getAssets()->getInsert();
-    for (size_t at = 0; at < firstNull.value_or(assets.size()); ++at) {
+    const size_t count = firstNull.value_or(assets.size());
+    m_assets.Reserve(count);
+    for (size_t at = 0; at < count; ++at) {
         const auto& asset = assets[at];
         if (asset->customIdIsSet())
             m_assets.Keep(FromClientString(asset->getCustomId()), asset);
