@@ -10,7 +10,7 @@ namespace QEL {
 
 using namespace KVXUtil::Schemas;
 
-std::optional<RelationshipInfo> RelationshipOfType(const utility::string_t& type)
+std::optional<RelationshipInfo> RelationshipOfType(std::string_view type)
 {
     if (type == Key<Relationship::Containment>())
         return RelationshipInfo{.Type = Relationship::Containment};

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // How every manager reads relationships. What it accepts, and what it reports of the rest, is each
 // manager's own affair.
@@ -12,7 +13,7 @@
 namespace QEL {
 
 /// An unmarked relationship of that type; nothing unless it is a containment or a reference.
-std::optional<RelationshipInfo> RelationshipOfType(const utility::string_t& type);
+std::optional<RelationshipInfo> RelationshipOfType(std::string_view type);
 
 /// The relationship as its components, which may be null, mark it. Throws `web::json::json_exception`
 /// for a marking whose value is neither a boolean nor a number.

@@ -33,13 +33,13 @@ std::shared_ptr<const Blob> KVXAssetsManagerLocal::BlobByKey(const std::wstring&
 bool KVXAssetsManagerLocal::Fill(AssetStore& store)
 {
     m_assets = {};
-    const auto requests = ReadRequests(Path());
+    auto requests = ReadRequests(Path());
     if (requests.empty()) {
         ReportEvent(kNoRequest, EventType::kError);
         return false;
     }
 
-    for (const auto& [request, firstNullAsset, nullRelationship] : requests) {
+    for (const auto& [request, firstNullAsset, nullRelationship, relationships] : requests) {
         if (!request) {
             ReportEvent(kNoRequest, EventType::kError);
             continue;
@@ -52,12 +52,12 @@ bool KVXAssetsManagerLocal::Fill(AssetStore& store)
     }
 
     IndexAssets(store);
-    for (const auto& [request, firstNullAsset, nullRelationship] : requests) {
-        if (!request || !request->getRelationships())
+    for (auto& request : requests) {
+        if (!request.request || !request.relationships.is_array())
             continue;
         // Each is freed once it is indexed, which makes room for the store as it grows.
-        for (auto& relationship : request->getRelationships()->getInsert())
-            Index(store, *std::exchange(relationship, nullptr));
+        for (web::json::value& relationship : request.relationships.as_array())
+            Index(store, web::json::value(std::move(relationship)));
     }
     return true;
 }
@@ -104,20 +104,21 @@ void KVXAssetsManagerLocal::IndexAssets(AssetStore& store) const
     }
 }
 
-void KVXAssetsManagerLocal::Index(AssetStore& store, const RelationshipRequest& relationship) const
+void KVXAssetsManagerLocal::Index(AssetStore& store, web::json::value json) const
 {
-    auto info = RelationshipOfType(relationship.getType());
+    const LocalRelationship relationship = ReadRelationship(json);
+    auto info = RelationshipOfType(relationship.type);
     if (!info)
         return ReportEvent("Invalid relationship : Type is invalid!", EventType::kError);
-    AssetRecord* from = store.FindEntered(AssetIdAt(relationship.getFrom()));
+    AssetRecord* from = store.FindEntered(FromClientString(relationship.fromId));
     if (!from)
         return ReportEvent("Invalid relationship : FromId is invalid!", EventType::kError);
-    AssetRecord* to = store.FindEntered(AssetIdAt(relationship.getTo()));
+    AssetRecord* to = store.FindEntered(FromClientString(relationship.toId));
     if (!to)
         return ReportEvent("Invalid relationship : ToId is invalid!", EventType::kWarning);
 
-    if (relationship.componentsIsSet())
-        info = RelationshipMarking(*info, relationship.getComponents().get());
+    if (relationship.components)
+        info = RelationshipMarking(*info, relationship.components.get());
     store.Relate(*from, *to, *info);
 }
 

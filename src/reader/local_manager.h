@@ -22,7 +22,6 @@ public:
 
 private:
     using AssetRequest = quendal::kvx::client::model::SyncCreateAssetRequest;
-    using RelationshipRequest = quendal::kvx::client::model::SyncCreateRelationshipRequest;
 
     bool Fill(AssetStore& store) override;
     std::optional<ByteView> FindPack(const std::wstring& key) override;
@@ -30,7 +29,8 @@ private:
     /// Keeps the assets before `firstNull`, and then throws if there is a null one.
     void KeepAssets(const FulfillmentSyncRequest& request, std::optional<size_t> firstNull);
     void IndexAssets(AssetStore& store) const;
-    void Index(AssetStore& store, const RelationshipRequest& relationship) const;
+    /// Indexes one element of `LocalRequest::relationships`.
+    void Index(AssetStore& store, web::json::value json) const;
     std::optional<std::string> ReadPackOrReport(const std::wstring& key) const;
     std::filesystem::path Path() const;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace QEL {
 namespace {
@@ -62,14 +63,35 @@ LocalRequest ToRequest(value&& json)
         if (null != elements.end())
             local.firstNullAsset = static_cast<size_t>(null - elements.begin());
     }
-    if (const value* relationships = Inserted(json, "relationships"))
+    if (const value* relationships = Inserted(json, "relationships")) {
         local.nullRelationship = std::ranges::any_of(relationships->as_array(), &value::is_null);
+        local.relationships = std::exchange(json.at("relationships").at("insert"), value::null());
+    }
     local.request = std::make_unique<FulfillmentSyncRequest>();
     local.request->fromJson(std::move(json));
     return local;
 }
 
+std::string_view TextAt(const value& json, const utility::string_t& key, const auto&... furtherKeys)
+{
+    const value* text = FindMember(&json, key, furtherKeys...);
+    return text && text->is_string() ? std::string_view(text->as_string()) : std::string_view();
+}
+
 } // namespace
+
+LocalRelationship ReadRelationship(value& json)
+{
+    LocalRelationship relationship{.type = TextAt(json, "type"),
+                                   .fromId = TextAt(json, "from", "asset", "id"),
+                                   .toId = TextAt(json, "to", "asset", "id"),
+                                   .components = nullptr};
+    if (const value* components = FindMember(&json, "components"); components && !components->is_null()) {
+        relationship.components = std::make_unique<ComponentsChangeSet>();
+        relationship.components->fromJson(std::move(json.at("components")));
+    }
+    return relationship;
+}
 
 std::vector<LocalRequest> ReadRequests(const std::filesystem::path& payload)
 {

@@ -39,6 +39,7 @@ TEST(BadPayload, IsThrownOrReported)
     const std::string parseFailed = "throws JSON parse failed!";
     const std::string noRoot = "throws Root asset id is empty!";
     const std::string badOffset = "throws JSON: not an unsigned 32-bit number";
+    const std::string reference = R"({"type":"quendal.design:relationship.reference-1.0.0",)";
     const struct {
         std::string text;
         std::vector<std::string> outcome;
@@ -67,6 +68,18 @@ TEST(BadPayload, IsThrownOrReported)
         {Payload({root}, {Link("root", "gone")}), {"0: Invalid relationship : ToId is invalid!"}},
         {Payload({root}, {R"({"type":"quendal.design:relationship.reference-1.0.0","from":{}})"}),
          {"1: Invalid relationship : FromId is invalid!"}},
+        // A member of another type reads as a missing one.
+        {Payload({root}, {"7"}), {"1: Invalid relationship : Type is invalid!"}},
+        {Payload({root}, {R"({"type":7,"from":{"asset":{"id":"root"}},"to":{"asset":{"id":"root"}}})"}),
+         {"1: Invalid relationship : Type is invalid!"}},
+        {Payload({root}, {reference + R"("from":{"asset":{"id":7}}})"}),
+         {"1: Invalid relationship : FromId is invalid!"}},
+        {Payload({root}, {reference + R"("from":{"asset":{"id":"root"}},"to":null,"components":7})"}),
+         {"0: Invalid relationship : ToId is invalid!"}},
+        // An asset with an empty id is at the end that names none.
+        {Payload({root, Asset("", "design")},
+                 {reference + R"("from":{"asset":null},"to":{"asset":{"id":"root"}}})"}),
+         {}},
         {Payload({root}, {Link("root", "root", "reference", {Marked("type", "type", R"("yes")")})}),
          {"throws JSON: not a number"}},
         {rangeFrom("-1", "9"), {badOffset}},
