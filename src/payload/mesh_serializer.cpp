@@ -89,7 +89,7 @@ std::vector<double> CollectCornerNormals(const IPolygonMesh& mesh,
 
 std::string BuildPellanMeshBinary(const IPolygonMesh& mesh)
 {
-    // The mesh is read before the library is loaded.
+    // The mesh is read before the library is loaded, and its arrays are freed once the library has them.
     const auto polygons = CollectPolygons(mesh);
     std::optional<PellanMesh::CPellanMeshBuilder> builder;
     {

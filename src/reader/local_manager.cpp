@@ -6,6 +6,8 @@
 #include <qel/api/util.h>
 #include <qel/kvx/string_util.h>
 
+#include <algorithm>
+
 namespace QEL {
 namespace {
 
@@ -39,24 +41,25 @@ bool KVXAssetsManagerLocal::Fill(AssetStore& store)
         return false;
     }
 
-    for (const auto& [request, firstNullAsset, nullRelationship, relationships] : requests) {
-        if (!request) {
+    for (const LocalRequest& local : requests) {
+        if (!local.request) {
             ReportEvent(kNoRequest, EventType::kError);
             continue;
         }
-        if (request->rootIsSet())
-            store.RootAssetId = FromClientString(request->getRoot());
-        KeepAssets(*request, firstNullAsset);
-        if (nullRelationship)
+        if (local.request->rootIsSet())
+            store.RootAssetId = FromClientString(local.request->getRoot());
+        KeepAssets(*local.request, local.firstNullAsset);
+        if (local.relationships.is_array() &&
+            std::ranges::any_of(local.relationships.as_array(), &web::json::value::is_null))
             throw GeneralException("Null CreateRelationshipRequest");
     }
 
     IndexAssets(store);
-    for (auto& request : requests) {
-        if (!request.request || !request.relationships.is_array())
+    for (LocalRequest& local : requests) {
+        if (!local.relationships.is_array())
             continue;
         // Each is freed once it is indexed, which makes room for the store as it grows.
-        for (web::json::value& relationship : request.relationships.as_array())
+        for (web::json::value& relationship : local.relationships.as_array())
             Index(store, web::json::value(std::move(relationship)));
     }
     return true;

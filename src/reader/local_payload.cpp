@@ -63,10 +63,8 @@ LocalRequest ToRequest(value&& json)
         if (null != elements.end())
             local.firstNullAsset = static_cast<size_t>(null - elements.begin());
     }
-    if (const value* relationships = Inserted(json, "relationships")) {
-        local.nullRelationship = std::ranges::any_of(relationships->as_array(), &value::is_null);
+    if (Inserted(json, "relationships"))
         local.relationships = std::exchange(json.at("relationships").at("insert"), value::null());
-    }
     local.request = std::make_unique<FulfillmentSyncRequest>();
     local.request->fromJson(std::move(json));
     return local;

@@ -17,12 +17,11 @@ namespace QEL {
 using quendal::kvx::client::model::ComponentsChangeSet;
 using quendal::kvx::client::model::FulfillmentSyncRequest;
 
-/// One request of a payload. The models would read a null asset or relationship as one without members,
-/// so where the first of them stood is kept beside the request.
+/// One request of a payload. The models would read a null asset as one without members, so where the
+/// first of them stood is kept beside the request.
 struct LocalRequest {
     std::unique_ptr<FulfillmentSyncRequest> request; ///< Null for an element of the array that is no object.
     std::optional<size_t> firstNullAsset;            ///< Its place in "assets" / "insert".
-    bool nullRelationship = false;                   ///< Whether "relationships" / "insert" holds a null.
     /// The array "relationships" / "insert", which the request lacks: read as models, its elements would
     /// take longer than all the rest of the request. Null when there is no such array.
     web::json::value relationships;
