@@ -185,6 +185,46 @@ TEST(Models, WhatDoesNotFitGetsADefaultAndReadingGoesOn)
         ExpectRead(make, text, fits, written);
 }
 
+TEST(Models, WhatDoesNotFitIsMarkedWhereItStands)
+{
+    PaginatedAssetResponse page;
+    page.fromJson(Json::parse(R"({"results":5, "root":7, "pagination":{"cursor":null}})"));
+    EXPECT_FALSE(page.resultsFits());
+    EXPECT_FALSE(page.rootFits());
+    EXPECT_TRUE(page.paginationFits());
+    EXPECT_FALSE(page.isMisfit());
+
+    // A model in a list or a map tells for itself what it was read from.
+    page.fromJson(Json::parse(R"({"results":[null, 5, {"id":"a"}], "root":"r"})"));
+    EXPECT_TRUE(page.resultsFits());
+    EXPECT_TRUE(page.rootFits());
+    const auto& results = page.getResults();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[0]->isReadFromNull());
+    EXPECT_TRUE(results[1]->isMisfit());
+    EXPECT_FALSE(results[2]->isMisfit() || results[2]->isReadFromNull());
+
+    ComponentsChangeSet changes;
+    changes.fromJson(Json::parse(R"({"insert":{"a":1, "b":null, "c":{}}, "remove":[2]})"));
+    EXPECT_TRUE(changes.insertFits());
+    EXPECT_TRUE(changes.getInsert().at("a")->isMisfit());
+    EXPECT_TRUE(changes.getInsert().at("b")->isReadFromNull());
+    EXPECT_FALSE(changes.getInsert().at("c")->isMisfit());
+    EXPECT_FALSE(changes.removeFits());
+    changes.fromJson(Json::parse(R"({"insert":[]})"));
+    EXPECT_FALSE(changes.insertFits());
+    changes.setInsert({});
+    EXPECT_TRUE(changes.insertFits());
+
+    Relation relation;
+    relation.fromJson(Json::parse(R"({"asset":5})"));
+    EXPECT_FALSE(relation.assetFits());
+    EXPECT_TRUE(relation.getAsset()->isMisfit());
+    Value value;
+    value.fromJson(Json(5));
+    EXPECT_FALSE(value.isMisfit());
+}
+
 TEST(Models, ASecondDocumentReplacesTheFieldsItHoldsUntilOneThrows)
 {
     PaginatedAssetResponse page;

@@ -3,7 +3,7 @@
 #include "client/media_types.h"
 #include "client/model/parts.h"
 
-#include <quendal/kvx/client/model/model_base.h>
+#include <quendal/kvx/client/model/model_macro.h>
 
 #include <string_view>
 
@@ -12,13 +12,58 @@
 
 namespace quendal::kvx::client::model {
 
+using detail::FieldState;
+
+namespace detail {
+
+template <typename T>
+concept ModelPointer = requires(const T& pointer)
+{
+    {
+        pointer.get()
+        } -> std::convertible_to<const ModelBase*>;
+};
+
+template <typename T>
+struct ElementOf {
+    using type = void;
+};
+
+template <typename E>
+struct ElementOf<std::vector<E>> {
+    using type = E;
+};
+
+template <typename E>
+struct ElementOf<std::map<utility::string_t, E>> {
+    using type = E;
+};
+
+/// Whether a field of type `T` fits JSON of that type whose conversion gave `converted`. A model tells for
+/// itself whether its JSON fitted, and does not make the field that holds it a misfit.
+template <typename T>
+bool FitsField(web::json::value::value_type type, bool converted)
+{
+    using Element = typename ElementOf<T>::type;
+    if constexpr (ModelPointer<T>)
+        return type == web::json::value::Object;
+    else if constexpr (std::same_as<T, std::vector<Element>>)
+        return type == web::json::value::Array && (ModelPointer<Element> || converted);
+    else if constexpr (std::same_as<T, std::map<utility::string_t, Element>>)
+        return type == web::json::value::Object && (ModelPointer<Element> || converted);
+    else
+        return converted;
+}
+
+} // namespace detail
+
 struct JsonFieldWriter {
     web::json::value object = web::json::value::object();
 
     template <typename T>
-    void operator()(std::string_view key, const T& value, bool isSet)
+    void operator()(std::string_view key, const T& value, FieldState state)
     {
-        if (isSet)
+        if (state != FieldState::kUnset)
             object[utility::string_t(key)] = ModelBase::toJson(value);
     }
 };
@@ -30,15 +75,17 @@ struct JsonFieldReader {
     bool fitted = true;
 
     template <typename T>
-    void operator()(std::string_view key, T& value, bool& isSet)
+    void operator()(std::string_view key, T& value, FieldState& state)
     {
         Json* const member = Find(key);
         if (!member || member->is_null())
             return;
+        const auto type = member->type();
         T fresh{};
-        fitted &= ModelBase::fromJson(detail::HandOn<Json>(*member), fresh);
+        const bool converted = ModelBase::fromJson(detail::HandOn<Json>(*member), fresh);
+        fitted &= converted;
         value = std::move(fresh);
-        isSet = true;
+        state = detail::FitsField<T>(type, converted) ? FieldState::kSet : FieldState::kMisfit;
     }
 
     // A model has a dozen keys at most, and comparing lengths settles nearly every step. That beats the
@@ -60,10 +107,10 @@ struct PartWriter {
     std::string_view prefix;
 
     template <typename T>
-    void operator()(std::string_view key, const T& value, bool isSet)
+    void operator()(std::string_view key, const T& value, FieldState state)
     {
         constexpr bool kIsModel = std::convertible_to<T, std::shared_ptr<ModelBase>>;
-        if (isSet)
+        if (state != FieldState::kUnset)
             multipart.add(ModelBase::toHttpContent(PartName(prefix, key), value, kIsModel ? kJson : ""));
     }
 };
@@ -74,7 +121,7 @@ struct PartReader {
     bool fitted = true;
 
     template <typename T>
-    void operator()(std::string_view key, T& value, bool& isSet)
+    void operator()(std::string_view key, T& value, FieldState& state)
     {
         auto part = multipart.getContent(PartName(prefix, key));
         if (!part)
@@ -82,7 +129,7 @@ struct PartReader {
         T fresh{};
         fitted &= ModelBase::fromHttpContent(std::move(part), fresh);
         value = std::move(fresh);
-        isSet = true;
+        state = FieldState::kSet;
     }
 };
 

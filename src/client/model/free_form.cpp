@@ -23,6 +23,7 @@ bool Object::fromJson(const web::json::value& val)
 
 bool Object::fromJson(web::json::value&& val)
 {
+    noteSource(val, val.is_object());
     if (val.is_object()) {
         m_json = std::move(val);
         markSet();
@@ -69,6 +70,7 @@ bool Value::fromJson(const web::json::value& val)
 
 bool Value::fromJson(web::json::value&& val)
 {
+    noteSource(val, true);
     m_json = std::move(val);
     markSet();
     return true;

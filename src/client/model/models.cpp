@@ -10,10 +10,12 @@
     }                                                                                                       \
     bool Name::fromJson(const web::json::value& val)                                                        \
     {                                                                                                       \
+        noteSource(val, val.is_object());                                                                   \
         return visitFields(*this, JsonFieldReader<const web::json::value>{val}).fitted;                     \
     }                                                                                                       \
     bool Name::fromJson(web::json::value&& val)                                                             \
     {                                                                                                       \
+        noteSource(val, val.is_object());                                                                   \
         return visitFields(*this, JsonFieldReader<web::json::value>{val}).fitted;                           \
     }                                                                                                       \
     void Name::toMultipart(std::shared_ptr<MultipartFormData> multipart, const utility::string_t& prefix)   \

@@ -77,6 +77,12 @@ public:
     /// Whether an `Object` or a `Value` has taken in a value. Always false for other models.
     virtual bool isSet() const;
 
+    /// Whether the last `fromJson` was given JSON null.
+    bool isReadFromNull() const { return m_source == Source::kNull; }
+    /// Whether the last `fromJson` was given a value of another JSON type than the model's own (an
+    /// object; a `Value` takes any), which it passed over.
+    bool isMisfit() const { return m_source == Source::kMisfit; }
+
     /// Reads as `fromJson(const web::json::value&)` does, faster and in less memory: free-form data is
     /// moved out of `val`, and the rest is freed on the way. Afterwards `val` may only be assigned to or
     /// destroyed. It comes after the other virtual functions, whose order it leaves as it was.
@@ -203,8 +209,17 @@ protected:
     /// Makes `isSet` true for good.
     void markSet() { m_isSet = true; }
 
+    /// Notes what `fromJson` is given, before it reads it.
+    void noteSource(const web::json::value& val, bool fits)
+    {
+        m_source = val.is_null() ? Source::kNull : fits ? Source::kFitting : Source::kMisfit;
+    }
+
 private:
+    enum class Source : uint8_t { kNothing, kFitting, kNull, kMisfit };
+
     bool m_isSet = false;
+    Source m_source = Source::kNothing;
 };
 
 template <detail::Model T>

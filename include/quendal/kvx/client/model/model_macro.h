@@ -8,6 +8,9 @@
 ///   the model lives. It can be changed through that, which does not set the field.
 /// - `setKey(value)` stores the value and sets the field.
 /// - `keyIsSet()` tells whether the field is set. Only set fields are written.
+/// - `keyFits()` tells whether the JSON that the field was last read from had the field's type; for a list
+///   or a map, also each element, unless the elements are models, which tell it themselves (`isMisfit`).
+///   A field that was read from nothing fits.
 /// - `unsetKey()` unsets the field and keeps its value.
 ///
 /// The order of the fields is the order in which they are read, and that of their multipart parts. The
@@ -47,24 +50,28 @@ private:                                                                        
     void set##Key(const Type& newValue)                            \
     {                                                              \
         m_##key = newValue;                                        \
-        m_##key##IsSet = true;                                     \
+        m_##key##State = detail::FieldState::kSet;                 \
     }                                                              \
     void set##Key(std::add_rvalue_reference_t<Type> newValue)      \
     {                                                              \
         m_##key = std::move(newValue);                             \
-        m_##key##IsSet = true;                                     \
+        m_##key##State = detail::FieldState::kSet;                 \
     }                                                              \
     bool key##IsSet() const                                        \
     {                                                              \
-        return m_##key##IsSet;                                     \
+        return m_##key##State != detail::FieldState::kUnset;       \
+    }                                                              \
+    bool key##Fits() const                                         \
+    {                                                              \
+        return m_##key##State != detail::FieldState::kMisfit;      \
     }                                                              \
     void unset##Key()                                              \
     {                                                              \
-        m_##key##IsSet = false;                                    \
+        m_##key##State = detail::FieldState::kUnset;               \
     }
 
-#define KVX_FIELD_VISIT(Type, key, Key) visitor(#key, self.m_##key, self.m_##key##IsSet);
-#define KVX_FIELD_FLAG(Type, key, Key) bool m_##key##IsSet = false;
+#define KVX_FIELD_VISIT(Type, key, Key) visitor(#key, self.m_##key, self.m_##key##State);
+#define KVX_FIELD_FLAG(Type, key, Key) detail::FieldState m_##key##State = detail::FieldState::kUnset;
 #define KVX_FIELD_VALUE(Type, key, Key) Type m_##key{};
 
 // Only the type `bool` expands to an extra argument, which moves the "is" name into third place.
@@ -89,6 +96,9 @@ template <typename T>
 using ModelList = std::vector<std::shared_ptr<T>>;
 
 namespace detail {
+
+/// Whether a field is set, and whether it was set from JSON of another type than its own.
+enum class FieldState : uint8_t { kUnset, kSet, kMisfit };
 
 /// What the getters of a field of type `T` return.
 template <typename T>
