@@ -16,4 +16,15 @@ inline const web::json::value* ComponentJson(const ComponentsChangeSet* componen
     return found != components->getInsert().end() && found->second ? &found->second->json() : nullptr;
 }
 
+/// The same, and sets `misfit` when the component was read from JSON that is no object, of which it
+/// holds nothing.
+inline const web::json::value* ComponentJson(bool& misfit, const ComponentsChangeSet* components,
+                                             const utility::string_t& name)
+{
+    const web::json::value* json = ComponentJson(components, name);
+    if (json && components->getInsert().at(name)->isMisfit())
+        misfit = true;
+    return json;
+}
+
 } // namespace QEL

@@ -14,18 +14,24 @@ namespace {
 using namespace KVXUtil::Schemas;
 using web::json::value;
 
-std::wstring ReadName(const ComponentsChangeSet* components)
+std::wstring ReadName(const ComponentsChangeSet* components, Misfits& misfits)
 {
+    bool misfit = false;
     const value* name =
-        FindMember(ComponentJson(components, Key<Component::Base>()), Key<PropertyKey::ObjectInfo>(),
-                   Key<Core::String>(), Key<PropertyKey::Name>());
+        FindMember(misfit, ComponentJson(misfit, components, Key<Component::Base>()),
+                   Key<PropertyKey::ObjectInfo>(), Key<Core::String>(), Key<PropertyKey::Name>());
+    if (misfit || IsMisfit(name, value::String))
+        misfits.push_back("name");
     return name && name->is_string() ? FromClientString(name->as_string()) : std::wstring();
 }
 
-std::wstring_view ReadGeometryKind(const ComponentsChangeSet* components)
+std::wstring_view ReadGeometryKind(const ComponentsChangeSet* components, Misfits& misfits)
 {
-    const value* kinds =
-        FindMember(ComponentJson(components, Key<Component::Geometry>()), Key<PropertyKey::Geometry>());
+    bool misfit = false;
+    const value* kinds = FindMember(misfit, ComponentJson(misfit, components, Key<Component::Geometry>()),
+                                    Key<PropertyKey::Geometry>());
+    if (misfit || IsMisfit(kinds, value::Object))
+        misfits.push_back("geometry kind");
     if (FindMember(kinds, Key<Geometry::Brep>()))
         return Geometry::Brep;
     if (FindMember(kinds, Key<Geometry::PellanMesh>()))
@@ -35,8 +41,10 @@ std::wstring_view ReadGeometryKind(const ComponentsChangeSet* components)
     return {};
 }
 
-std::optional<UnitTypeEnum> ReadUnit(const value* choices)
+std::optional<UnitTypeEnum> ReadUnit(const value* choices, bool& misfit)
 {
+    if (IsMisfit(choices, value::Object))
+        misfit = true;
     if (!choices || !choices->is_object())
         return std::nullopt;
     for (const auto& [name, content] : choices->as_object()) {
@@ -46,20 +54,30 @@ std::optional<UnitTypeEnum> ReadUnit(const value* choices)
     return std::nullopt;
 }
 
-AssetUnits ReadUnits(const ComponentsChangeSet* components)
+AssetUnits ReadUnits(const ComponentsChangeSet* components, Misfits& misfits)
 {
-    const value* units = ComponentJson(components, Key<Component::Unit>());
-    return {.DisplayLengthUnit = ReadUnit(FindMember(units, Key<PropertyKey::DisplayLengthUnit>())),
-            .LengthUnit = ReadUnit(FindMember(units, Key<PropertyKey::LengthUnit>())),
-            .DisplayAngleUnit = ReadUnit(FindMember(units, Key<PropertyKey::DisplayAngleUnit>()))};
+    bool misfit = false;
+    const value* units = ComponentJson(misfit, components, Key<Component::Unit>());
+    const auto unitAt = [&](const utility::string_t& key) {
+        return ReadUnit(FindMember(units, key), misfit);
+    };
+    AssetUnits read{.DisplayLengthUnit = unitAt(Key<PropertyKey::DisplayLengthUnit>()),
+                    .LengthUnit = unitAt(Key<PropertyKey::LengthUnit>()),
+                    .DisplayAngleUnit = unitAt(Key<PropertyKey::DisplayAngleUnit>())};
+    if (misfit)
+        misfits.push_back("units");
+    return read;
 }
 
-std::optional<Matrix3d> ReadTransformation(const ComponentsChangeSet* components)
+std::optional<Matrix3d> ReadTransformation(const ComponentsChangeSet* components, Misfits& misfits)
 {
-    const value* elements = FindMember(ComponentJson(components, Key<Component::Transformation>()),
-                                       Key<PropertyKey::Transformation>(), Key<Math::Matrix44d>(),
-                                       Key<PropertyKey::MatrixRepresentation>(), ArrayKey<Core::Float64>(),
-                                       Key<PropertyKey::Elements>());
+    bool misfit = false;
+    const value* elements = FindMember(
+        misfit, ComponentJson(misfit, components, Key<Component::Transformation>()),
+        Key<PropertyKey::Transformation>(), Key<Math::Matrix44d>(), Key<PropertyKey::MatrixRepresentation>(),
+        ArrayKey<Core::Float64>(), Key<PropertyKey::Elements>());
+    if (misfit)
+        misfits.push_back("transformation");
     if (!elements)
         return std::nullopt;
 
@@ -84,16 +102,25 @@ uint32_t ReadOffset(const value& offset)
     return static_cast<uint32_t>(number);
 }
 
-std::optional<BinaryReferenceInfo> ReadBinaryRange(const ComponentsChangeSet* components)
+std::optional<BinaryReferenceInfo> ReadBinaryRange(const ComponentsChangeSet* components, Misfits& misfits)
 {
-    const value* reference = FindMember(ComponentJson(components, Key<Core::BinaryReferenceComponent>()),
-                                        Key<PropertyKey::BinaryReference>());
-    const value* id = FindMember(reference, Key<Core::String>(), Key<PropertyKey::Id>());
-    const value* revision = FindMember(reference, Key<Core::String>(), Key<PropertyKey::Revision>());
-    const value* start = FindMember(reference, Key<Core::Uint32>(), Key<PropertyKey::Start>());
-    const value* end = FindMember(reference, Key<Core::Uint32>(), Key<PropertyKey::End>());
-    if (!id || !revision || !start || !end)
+    bool misfit = false;
+    const value* reference =
+        FindMember(misfit, ComponentJson(misfit, components, Key<Core::BinaryReferenceComponent>()),
+                   Key<PropertyKey::BinaryReference>());
+    const value* id = FindMember(misfit, reference, Key<Core::String>(), Key<PropertyKey::Id>());
+    const value* revision = FindMember(misfit, reference, Key<Core::String>(), Key<PropertyKey::Revision>());
+    const value* start = FindMember(misfit, reference, Key<Core::Uint32>(), Key<PropertyKey::Start>());
+    const value* end = FindMember(misfit, reference, Key<Core::Uint32>(), Key<PropertyKey::End>());
+    if (!id || !revision || !start || !end) {
+        // Whole, such a reference would throw; in part it is left out.
+        if (misfit || IsMisfit(id, value::String) || IsMisfit(revision, value::String) ||
+            IsMisfit(start, value::Number) || IsMisfit(end, value::Number))
+            misfits.push_back("binary reference");
         return std::nullopt;
+    }
+    if (misfit)
+        misfits.push_back("binary reference");
     return BinaryReferenceInfo{FromClientString(id->as_string()), FromClientString(revision->as_string()),
                                ReadOffset(*start), ReadOffset(*end)};
 }
@@ -101,15 +128,15 @@ std::optional<BinaryReferenceInfo> ReadBinaryRange(const ComponentsChangeSet* co
 } // namespace
 
 AssetInfo MakeAssetInfo(std::wstring type, std::wstring externalComponentHash,
-                        const ComponentsChangeSet* components)
+                        const ComponentsChangeSet* components, Misfits& misfits)
 {
     return {.ExternalComponentHash = std::move(externalComponentHash),
             .Type = std::move(type),
-            .Name = ReadName(components),
-            .GeometryKind = ReadGeometryKind(components),
-            .Units = ReadUnits(components),
-            .Transformation = ReadTransformation(components),
-            .BinaryReference = ReadBinaryRange(components),
+            .Name = ReadName(components, misfits),
+            .GeometryKind = ReadGeometryKind(components, misfits),
+            .Units = ReadUnits(components, misfits),
+            .Transformation = ReadTransformation(components, misfits),
+            .BinaryReference = ReadBinaryRange(components, misfits),
             .Components = components};
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace QEL {
 
@@ -38,10 +39,15 @@ struct AssetInfo {
     const ComponentsChangeSet* Components = nullptr; ///< Kept by the manager; may be null.
 };
 
-/// Reads what the components say; they may be null. What they do not hold stays empty. A transformation
-/// or a binary reference that is there but malformed throws `web::json::json_exception`.
+/// The places in an asset's JSON that held a value of another type than the one read, in the order met.
+/// Each is a noun such as "name".
+using Misfits = std::vector<std::string_view>;
+
+/// Reads what the components say; they may be null. What they do not hold stays empty, and where they
+/// hold a value of the wrong JSON type that counts as empty too, and its place joins `misfits`. A
+/// transformation or a binary reference that is there but malformed throws `web::json::json_exception`.
 AssetInfo MakeAssetInfo(std::wstring type, std::wstring externalComponentHash,
-                        const ComponentsChangeSet* components);
+                        const ComponentsChangeSet* components, Misfits& misfits);
 
 /// The name under which the managers keep a binary pack.
 std::wstring ComposeBinaryKey(const std::wstring& id, const std::wstring& revision);

@@ -1,5 +1,9 @@
 #include "objects/assets_manager.h"
 
+#include "foundation/client_string.h"
+
+#include <string>
+
 namespace QEL {
 
 ByteView SubBlob(ByteView blob, uint32_t start, uint32_t end)
@@ -52,6 +56,25 @@ const std::wstring& KVXIAssetsManager::RootAssetId() const
 void KVXIAssetsManager::ReportEvent(const UTF8String& message, EventType type) const
 {
     ReportExceptionEvent(message, ComponentRoleEnum::kReader, type, m_eventManager);
+}
+
+void KVXIAssetsManager::ReportMisfit(std::string_view place, std::wstring_view assetId) const
+{
+    const std::string message =
+        "Wrong JSON type in the " + std::string(place) + " of asset " + ToClientString(assetId) + "!";
+    ReportEvent(message.c_str(), EventType::kWarning);
+}
+
+void KVXIAssetsManager::ReportMisfits(const Misfits& places, std::wstring_view assetId) const
+{
+    for (const std::string_view place : places)
+        ReportMisfit(place, assetId);
+}
+
+void KVXIAssetsManager::ReportMisfit(std::string_view place) const
+{
+    const std::string message = "Wrong JSON type in the " + std::string(place) + "!";
+    ReportEvent(message.c_str(), EventType::kWarning);
 }
 
 } // namespace QEL

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
 
     void SetEventManager(const EventManager* eventManager) { m_eventManager = eventManager; }
     void ReportEvent(const UTF8String& message, EventType type) const;
+    /// Tells of a value of the wrong JSON type at that place of an asset, as a warning.
+    void ReportMisfit(std::string_view place, std::wstring_view assetId) const;
+    void ReportMisfits(const Misfits& places, std::wstring_view assetId) const;
+    /// The same for a place that belongs to no asset, such as a section of a request.
+    void ReportMisfit(std::string_view place) const;
 
 protected:
     /// Fills the empty store, forgetting what an earlier call gathered. False when there is nothing to

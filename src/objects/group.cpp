@@ -12,7 +12,10 @@ using namespace KVXUtil::Schemas;
 KVXGroup::KVXGroup(ReaderContext* context, const AssetRecord& asset)
     : KVXAssetObject(context, ObjectIdOf(asset))
 {
-    const auto* strings = ComponentJson(asset.Info->Components, Key<Core::String>());
+    bool misfit = false;
+    const auto* strings = ComponentJson(misfit, asset.Info->Components, Key<Core::String>());
+    if (misfit)
+        AssetManager().ReportMisfit("description", asset.Id);
     if (const auto* description = FindMember(strings, Key<PropertyKey::Description>()))
         m_description = KVXStringUtil::ToWString(FromClientString(description->as_string()));
 

@@ -9,7 +9,8 @@ namespace QEL {
 /// A group asset. Its members are all that it points to, known to the store or not.
 class KVXGroup final : public KVXAssetObject<IGroup> {
 public:
-    /// Throws `web::json::json_exception` for a description that is no string.
+    /// Throws `web::json::json_exception` for a description that is no string, and reports a component of
+    /// the wrong JSON type that should hold it.
     KVXGroup(ReaderContext* context, const AssetRecord& asset);
 
     UTF16String Description() const override { return m_description; }

@@ -6,6 +6,7 @@
 #include <qel/kvx/schemas.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace QEL {
@@ -22,36 +23,52 @@ int ToChannel(const value& number)
     return static_cast<int>(std::clamp<double>(number.as_double(), Limits::min(), Limits::max()));
 }
 
-Color ReadDiffuseColor(const ComponentsChangeSet* components)
+Color ReadDiffuseColor(const ComponentsChangeSet* components, Misfits& misfits)
 {
     Color color;
-    const value* channels = FindMember(ComponentJson(components, Key<Component::RGBA>()),
+    bool misfit = false;
+    const value* channels = FindMember(misfit, ComponentJson(misfit, components, Key<Component::RGBA>()),
                                        Key<PropertyKey::DiffuseColor>(), Key<Core::Uint8>());
-    if (!channels)
-        return color;
-    const value& red = channels->at(Key<PropertyKey::Red>());
-    const value& green = channels->at(Key<PropertyKey::Green>());
-    const value& blue = channels->at(Key<PropertyKey::Blue>());
-    const value& alpha = channels->at(Key<PropertyKey::Alpha>());
-    if (red.is_number() && green.is_number() && blue.is_number() && alpha.is_number())
-        color.SetRGBA(ToChannel(red), ToChannel(green), ToChannel(blue), ToChannel(alpha));
+    if (IsMisfit(channels, value::Object))
+        misfit = true;
+    if (channels && channels->is_object()) {
+        const value& red = channels->at(Key<PropertyKey::Red>());
+        const value& green = channels->at(Key<PropertyKey::Green>());
+        const value& blue = channels->at(Key<PropertyKey::Blue>());
+        const value& alpha = channels->at(Key<PropertyKey::Alpha>());
+        if (red.is_number() && green.is_number() && blue.is_number() && alpha.is_number())
+            color.SetRGBA(ToChannel(red), ToChannel(green), ToChannel(blue), ToChannel(alpha));
+        else if (std::ranges::any_of(std::initializer_list{&red, &green, &blue, &alpha},
+                                     [](const value* channel) { return IsMisfit(channel, value::Number); }))
+            misfit = true;
+    }
+    if (misfit)
+        misfits.push_back("colour");
     return color;
 }
 
-double ReadTransparency(const ComponentsChangeSet* components)
+double ReadTransparency(const ComponentsChangeSet* components, Misfits& misfits)
 {
-    const value* numbers = FindMember(ComponentJson(components, Key<Component::RenderStyleProperty>()),
-                                      Key<PropertyKey::Transparency>(), Key<Core::Float64>());
-    return numbers ? numbers->at(Key<PropertyKey::Value>()).as_double() : kDefaultTransparency;
+    bool misfit = false;
+    const value* numbers =
+        FindMember(misfit, ComponentJson(misfit, components, Key<Component::RenderStyleProperty>()),
+                   Key<PropertyKey::Transparency>(), Key<Core::Float64>());
+    if (misfit || IsMisfit(numbers, value::Object))
+        misfits.push_back("transparency");
+    return numbers && numbers->is_object() ? numbers->at(Key<PropertyKey::Value>()).as_double()
+                                           : kDefaultTransparency;
 }
 
 } // namespace
 
 KVXStyle::KVXStyle(ReaderContext* context, const AssetRecord& asset)
-    : KVXAssetObject(context, ObjectIdOf(asset)),
-      m_diffuseColor(ReadDiffuseColor(asset.Info->Components)),
-      m_transparency(ReadTransparency(asset.Info->Components))
-{}
+    : KVXAssetObject(context, ObjectIdOf(asset))
+{
+    Misfits misfits;
+    m_diffuseColor = ReadDiffuseColor(asset.Info->Components, misfits);
+    m_transparency = ReadTransparency(asset.Info->Components, misfits);
+    AssetManager().ReportMisfits(misfits, asset.Id);
+}
 
 IsValueSpecifiedEnum KVXStyle::DiffuseColor(Color& color) const
 {

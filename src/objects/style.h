@@ -9,7 +9,8 @@ namespace QEL {
 /// A render-style asset. Its colour and transparency count as specified also when the asset has none.
 class KVXStyle final : public KVXAssetObject<IRenderStyle> {
 public:
-    /// Throws `web::json::json_exception` for a colour or a transparency that lacks a value.
+    /// Throws `web::json::json_exception` for a colour or a transparency that lacks a value, and reports
+    /// one that holds a value of the wrong JSON type.
     KVXStyle(ReaderContext* context, const AssetRecord& asset);
 
     IsValueSpecifiedEnum VersionPersistentId(UTF8String& /*id*/) const override { return kNotSpecified; }
@@ -18,7 +19,7 @@ public:
 
 private:
     Color m_diffuseColor;
-    double m_transparency;
+    double m_transparency = 0;
 };
 
 } // namespace QEL

@@ -19,7 +19,8 @@ std::optional<RelationshipInfo> RelationshipOfType(std::string_view type)
     return std::nullopt;
 }
 
-RelationshipInfo RelationshipMarking(RelationshipInfo relationship, const ComponentsChangeSet* components)
+RelationshipInfo RelationshipMarking(RelationshipInfo relationship, const ComponentsChangeSet* components,
+                                     Misfits& misfits)
 {
     static const struct {
         const utility::string_t& component;
@@ -33,11 +34,14 @@ RelationshipInfo RelationshipMarking(RelationshipInfo relationship, const Compon
     };
 
     for (const auto& [component, key, kind] : markings) {
-        const auto* json = ComponentJson(components, component);
+        bool misfit = false;
+        const auto* json = ComponentJson(misfit, components, component);
         if (!json)
             continue;
         // The first marking that is present decides, even when it says nothing.
-        const auto* value = FindMember(json, key, Key<Core::Bool>(), Key<PropertyKey::Value>());
+        const auto* value = FindMember(misfit, json, key, Key<Core::Bool>(), Key<PropertyKey::Value>());
+        if (misfit)
+            misfits.push_back("relationship marking");
         if (!value)
             break;
         return {relationship.Type, kind,

@@ -15,9 +15,11 @@ namespace QEL {
 /// An unmarked relationship of that type; nothing unless it is a containment or a reference.
 std::optional<RelationshipInfo> RelationshipOfType(std::string_view type);
 
-/// The relationship as its components, which may be null, mark it. Throws `web::json::json_exception`
-/// for a marking whose value is neither a boolean nor a number.
-RelationshipInfo RelationshipMarking(RelationshipInfo relationship, const ComponentsChangeSet* components);
+/// The relationship as its components, which may be null, mark it. A marking that holds a value of the
+/// wrong JSON type on the way to its value adds "relationship marking" to `misfits`. Throws
+/// `web::json::json_exception` for a marking whose value is neither a boolean nor a number.
+RelationshipInfo RelationshipMarking(RelationshipInfo relationship, const ComponentsChangeSet* components,
+                                     Misfits& misfits);
 
 /// The id of the asset at one end of a relationship; empty when the end names none.
 template <typename End>

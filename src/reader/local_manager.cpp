@@ -46,9 +46,16 @@ bool KVXAssetsManagerLocal::Fill(AssetStore& store)
             ReportEvent(kNoRequest, EventType::kError);
             continue;
         }
-        if (local.request->rootIsSet())
-            store.RootAssetId = FromClientString(local.request->getRoot());
-        KeepAssets(*local.request, local.firstNullAsset);
+        const FulfillmentSyncRequest& request = *local.request;
+        if (!request.rootFits())
+            ReportMisfit("root of a request");
+        if (request.rootIsSet())
+            store.RootAssetId = FromClientString(request.getRoot());
+        KeepAssets(request, local.firstNullAsset);
+        // An array of relationships has been taken out of the request, which read what else stood there.
+        const auto& relationships = request.getRelationships();
+        if (!request.relationshipsFits() || (relationships && !relationships->insertFits()))
+            ReportMisfit("relationships of a request");
         if (local.relationships.is_array() &&
             std::ranges::any_of(local.relationships.as_array(), &web::json::value::is_null))
             throw GeneralException("Null CreateRelationshipRequest");
@@ -78,14 +85,17 @@ std::optional<ByteView> KVXAssetsManagerLocal::FindPack(const std::wstring& key)
 
 void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request, std::optional<size_t> firstNull)
 {
-    if (!request.getAssets())
+    const auto& section = request.getAssets();
+    if (!request.assetsFits() || (section && !section->insertFits()))
+        ReportMisfit("assets of a request");
+    if (!section)
         return;
-    const auto& assets = request.getAssets()->getInsert();
+    const auto& assets = section->getInsert();
     const size_t count = firstNull.value_or(assets.size());
     m_assets.Reserve(count);
     for (size_t at = 0; at < count; ++at) {
         const auto& asset = assets[at];
-        if (asset->customIdIsSet())
+        if (asset->customIdIsSet() && asset->customIdFits())
             m_assets.Keep(FromClientString(asset->getCustomId()), asset);
         else
             ReportEvent("Invalid Asset Id!", EventType::kWarning);
@@ -101,9 +111,15 @@ void KVXAssetsManagerLocal::IndexAssets(AssetStore& store) const
         std::wstring type = FromClientString(asset->getType());
         if (!IsKnownAssetType(type))
             ReportEvent("Unknown asset type!", EventType::kWarning);
-        store.Enter(id).Info =
-            MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
-                          asset->getComponents().get());
+        Misfits misfits;
+        if (!asset->externalComponentHashFits())
+            misfits.push_back("external component hash");
+        const auto& components = asset->getComponents();
+        if (!asset->componentsFits() || (components && !components->insertFits()))
+            misfits.push_back("components");
+        store.Enter(id).Info = MakeAssetInfo(
+            std::move(type), FromClientString(asset->getExternalComponentHash()), components.get(), misfits);
+        ReportMisfits(misfits, id);
     }
 }
 
@@ -120,8 +136,13 @@ void KVXAssetsManagerLocal::Index(AssetStore& store, web::json::value json) cons
     if (!to)
         return ReportEvent("Invalid relationship : ToId is invalid!", EventType::kWarning);
 
-    if (relationship.components)
-        info = RelationshipMarking(*info, relationship.components.get());
+    if (const auto* components = relationship.components.get()) {
+        Misfits misfits;
+        if (components->isMisfit() || !components->insertFits())
+            misfits.push_back("relationship components");
+        info = RelationshipMarking(*info, components, misfits);
+        ReportMisfits(misfits, from->Id);
+    }
     store.Relate(*from, *to, *info);
 }
 

@@ -29,6 +29,17 @@ const ComponentsChangeSet* ComponentsOf(const Entity& entity)
     return components ? components->getData().get() : nullptr;
 }
 
+/// Whether the components of an asset or a relationship, at any of the three levels, hold a value of the
+/// wrong JSON type.
+template <typename Entity>
+bool ComponentsMisfit(const Entity& entity)
+{
+    const auto& components = entity.getComponents();
+    const ComponentsChangeSet* data = ComponentsOf(entity);
+    return !entity.componentsFits() || (components && !components->dataFits()) ||
+           (data && !data->insertFits());
+}
+
 std::optional<Time> LastModifiedTimeOf(const model::SpaceResponse& exchange)
 {
     constexpr size_t kLengthUpToSeconds = 19;
@@ -89,6 +100,13 @@ void KVXAssetsManagerRemote::SetFilter(const std::wstring& filter)
 void KVXAssetsManagerRemote::DownloadExchanges()
 {
     for (const auto& exchange : m_exchangesDownloader.GetExchanges()) {
+        // A list element of null or of another type is no exchange, and has no ids to ask for.
+        if (exchange->isReadFromNull())
+            continue;
+        if (exchange->isMisfit()) {
+            ReportMisfit("results of a page of exchanges");
+            continue;
+        }
         const auto collection = exchange->getCollection();
         const PageRequest request{collection ? collection->getId() : "", exchange->getId()};
         Describe(*exchange);
@@ -116,7 +134,11 @@ void KVXAssetsManagerRemote::KeepAssets(const PageRequest& request,
                                         const model::ModelList<model::AssetResponse>& assets)
 {
     for (const auto& asset : assets) {
-        if (!asset->idIsSet())
+        if (asset->isMisfit())
+            ReportMisfit("assets of a page");
+        else if (!asset->idFits())
+            ReportMisfit("id of an asset");
+        if (!asset->idIsSet() || !asset->idFits())
             continue;
         m_gathered.assets.Keep(FromClientString(asset->getId()), asset);
         if (NeedsBinary(*asset))
@@ -175,6 +197,10 @@ void KVXAssetsManagerRemote::DownloadAssets(const PageRequest& request)
 {
     const auto [pages, syncUrlCount] = m_assetsDownloader.Download(request);
     for (const auto& page : pages) {
+        if (!page->resultsFits())
+            ReportMisfit("results of a page of assets");
+        if (!page->rootFits())
+            ReportMisfit("root of a page of assets");
         KeepAssets(request, page->getResults());
         if (m_gathered.rootAssetId.empty())
             m_gathered.rootAssetId = FromClientString(page->getRoot());
@@ -186,8 +212,11 @@ void KVXAssetsManagerRemote::DownloadAssets(const PageRequest& request)
 void KVXAssetsManagerRemote::DownloadRelationships(const PageRequest& request)
 {
     const auto [pages, syncUrlCount] = m_relationshipsDownloader.Download(request);
-    for (const auto& page : pages)
+    for (const auto& page : pages) {
+        if (!page->resultsFits())
+            ReportMisfit("results of a page of relationships");
         KeepRelationships(std::move(page->getResults()));
+    }
     m_gathered.statistics.syncUrls += syncUrlCount;
     m_gathered.statistics.relationships = m_gathered.relationships.size();
 }
@@ -224,8 +253,15 @@ void KVXAssetsManagerRemote::IndexAssets(AssetStore& store) const
             ReportEvent("Unknown asset type!", EventType::kWarning);
             continue;
         }
-        store.Enter(id).Info = MakeAssetInfo(
-            std::move(type), FromClientString(asset->getExternalComponentHash()), ComponentsOf(*asset));
+        Misfits misfits;
+        if (!asset->externalComponentHashFits())
+            misfits.push_back("external component hash");
+        if (ComponentsMisfit(*asset))
+            misfits.push_back("components");
+        store.Enter(id).Info =
+            MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
+                          ComponentsOf(*asset), misfits);
+        ReportMisfits(misfits, id);
     }
 }
 
@@ -239,8 +275,13 @@ void KVXAssetsManagerRemote::Index(AssetStore& store, const model::RelationshipR
     if (!IsValidAsset(fromId) || !IsValidAsset(toId))
         return;
 
-    if (relationship.getComponents())
-        info = RelationshipMarking(*info, ComponentsOf(relationship));
+    if (relationship.getComponents()) {
+        Misfits misfits;
+        if (ComponentsMisfit(relationship))
+            misfits.push_back("relationship components");
+        info = RelationshipMarking(*info, ComponentsOf(relationship), misfits);
+        ReportMisfits(misfits, fromId);
+    }
     store.Relate(store.Enter(std::move(fromId)), store.Enter(std::move(toId)), *info);
 }
 

@@ -19,7 +19,9 @@ TEST(AssetInfo, RangesUseAllThirtyTwoBits)
                 R"({"insert":{"quendal.data:binary.reference.component-1.0.0":{"binary_reference":{)") +
             R"("String":{"id":"p","revision":"1"},"Uint32":{"start":)" + start + R"(,"end":)" + end +
             "}}}}}"));
-        const AssetInfo info = MakeAssetInfo(L"geometry", L"", &components);
+        Misfits misfits;
+        const AssetInfo info = MakeAssetInfo(L"geometry", L"", &components, misfits);
+        EXPECT_TRUE(misfits.empty());
         ASSERT_TRUE(info.BinaryReference) << start;
         EXPECT_EQ(info.BinaryReference->Id, L"p");
         EXPECT_EQ(info.BinaryReference->Start, expectedStart);

@@ -59,7 +59,8 @@ protected:
 TEST_F(LocalReader, BuildsTheStructure)
 {
     reader.Load();
-    EXPECT_THAT(events.Lines(), IsEmpty());
+    // The display angle unit is given as text, where an object of units belongs.
+    EXPECT_THAT(events.Lines(), ElementsAre("0: Wrong JSON type in the units of asset root!"));
     EXPECT_THAT(ObjectIds(), ElementsAre("root", "a", "B", "bolt", "red", "plain", "kit", "RootIFile"));
     EXPECT_TRUE(reader.IsAssembly());
     EXPECT_EQ(reader.RootObjectId()->Id(), "RootIFile");

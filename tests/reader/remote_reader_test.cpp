@@ -361,7 +361,8 @@ TEST_F(OddService, WhatCannotBeIndexedIsLeftOut)
 
     const char *badType = "0: Invalid relationship : Type is invalid!",
                *badId = "0: Invalid relationship : asset id is invalid!";
-    EXPECT_THAT(remote.events.Lines(), ElementsAre("0: Unknown asset type!", badType, badId, badId, badType));
+    EXPECT_THAT(remote.events.Lines(), ElementsAre("0: Wrong JSON type in the assets of a page!",
+                                                   "0: Unknown asset type!", badType, badId, badId, badType));
     EXPECT_THAT(remote.reader.QueryOutgoingRelationships(L"root"), ElementsAre(L"odd"));
     EXPECT_EQ(remote.model.Objects().size(), 2u);
 }

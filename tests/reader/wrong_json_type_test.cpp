@@ -1,0 +1,53 @@
+#include "reader/graft.h"
+#include "support/temp_directory.h"
+
+#include <qel/kvx/kvx.h>
+
+#include <gmock/gmock.h>
+#include <host/local_payload.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace QEL::test {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Outcome LoadPayload(const std::filesystem::path& path)
+{
+    EventRecorder events;
+    example::Collector model;
+    KVXReaderUtil reader(KVXStringUtil::ToWString(path.string()));
+    reader.SetEventManager(&events);
+    reader.SetObjectCollector(&model);
+    return OutcomeOf(reader, events, model);
+}
+
+TEST(WrongJsonType, IsNeverSilentInAPayload)
+{
+    const TempDirectory directory;
+    const auto path =
+        example::WriteLocalPayload(ModelOfEveryKind(), *KVXExchangeData::CreateDummy(), directory.Path());
+    const auto written = web::json::value::parse(ReadFile(path));
+    const Outcome intact = LoadPayload(path);
+    ASSERT_THAT(intact.said, testing::IsEmpty());
+    ASSERT_EQ(intact.objects.size(), 8u);
+
+    const auto grafts = EveryGraft(written);
+    for (const Graft& graft : grafts) {
+        WriteFile(path, graft.Apply(written));
+        const Outcome outcome = LoadPayload(path);
+        EXPECT_TRUE(outcome.objects == intact.objects || !outcome.said.empty()) << graft.Name();
+    }
+    EXPECT_GT(grafts.size(), 500u);
+}
+
+} // namespace
+} // namespace QEL::test
