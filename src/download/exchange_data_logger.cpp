@@ -25,8 +25,11 @@ void KVXExchangeDataLogger::SetLogFileDirectory(const UTF16String& directory)
 
 void KVXExchangeDataLogger::LogExchangeContainer(const model::PaginatedSpaceResponse& page)
 {
+    // A list reads null, or a value that is no object, as an exchange without members.
     const auto& exchanges = page.getResults();
-    Dump(exchanges.empty() ? "" : exchanges.front()->getId(), m_exchangeContainers, page);
+    const auto first = std::ranges::find_if(
+        exchanges, [](const auto& exchange) { return !exchange->isReadFromNull() && !exchange->isMisfit(); });
+    Dump(first == exchanges.end() ? "" : (*first)->getId(), m_exchangeContainers, page);
 }
 
 void KVXExchangeDataLogger::LogSnapshot(const model::SnapshotResponse& snapshot)

@@ -367,6 +367,55 @@ TEST_F(OddService, WhatCannotBeIndexedIsLeftOut)
     EXPECT_EQ(remote.model.Objects().size(), 2u);
 }
 
+TEST_F(OddService, ValuesOfTheWrongJsonTypeAreReported)
+{
+    Serve(kJustRoot);
+    const std::string design = R"("type":"quendal.design:assets.design-1.0.0")";
+    AnswerAssets(R"("results":[{"id":7,)" + design + R"(,"components":{}},)" + R"({"id":"a",)" + design +
+                 R"(,"components":7},{"id":"b",)" + design + R"(,"components":{"data":7}},{"id":"c",)" +
+                 design + R"(,"components":{"data":{"insert":7}},"externalComponentHash":7},)" +
+                 Design("root") + "]");
+    const std::string link = Link("root", "a");
+    http.Route(
+        "GET", route::kRelationships,
+        ChangeSet(R"({"results":[)" + link.substr(0, link.size() - 1) + R"(,"components":{"data":7}}]})"));
+    remote.reader.Load();
+
+    EXPECT_THAT(remote.events.Lines(),
+                ElementsAre("0: Wrong JSON type in the id of an asset!",
+                            "0: Wrong JSON type in the components of asset a!",
+                            "0: Wrong JSON type in the components of asset b!",
+                            "0: Wrong JSON type in the external component hash of asset c!",
+                            "0: Wrong JSON type in the components of asset c!",
+                            "0: Wrong JSON type in the relationship components of asset root!"));
+    EXPECT_THAT(remote.reader.QueryOutgoingRelationships(L"root"), ElementsAre(L"a"));
+
+    http.Route("GET", route::kAssets, ChangeSet(R"({"root":"root","results":{}})"));
+    http.Route("GET", route::kRelationships, ChangeSet(R"({"results":"none"})"));
+    Remote again(kUrl, &kToken);
+    again.reader.Load();
+    EXPECT_THAT(again.events.Lines(),
+                ElementsAre("0: Wrong JSON type in the results of a page of assets!",
+                            "0: Wrong JSON type in the results of a page of relationships!"));
+}
+
+TEST_F(OddService, AnExchangeOfNullIsSkippedAndOneOfAnotherTypeReported)
+{
+    Serve(kJustRoot);
+    http.Route("GET", route::kExchanges,
+               ChangeSet(R"({"results":[null,7,{"id":"exchange-1","collection":{"id":"collection-1"}}]})"));
+    const TempDirectory log;
+    remote.LogTo(log.Path());
+    remote.reader.Load();
+
+    EXPECT_THAT(remote.events.Lines(),
+                ElementsAre("0: Wrong JSON type in the results of a page of exchanges!"));
+    EXPECT_NE(remote.model.Find("root"), nullptr);
+    for (const Request& request : http.Requests(".*"))
+        EXPECT_THAT(request.path, Not(HasSubstr("//"))) << request.target;
+    EXPECT_THAT(FileNamesIn(log.Path()), Contains("exchange-1_ExchangeContainer_0.log"));
+}
+
 TEST_F(OddService, GeometryWithoutBytesIsReported)
 {
     const auto body = [](const char* id, const char* pack) {

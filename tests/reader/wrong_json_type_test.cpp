@@ -6,19 +6,8 @@
 #include <gmock/gmock.h>
 #include <host/local_payload.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace QEL::test {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 Outcome LoadPayload(const std::filesystem::path& path)
 {
