@@ -50,8 +50,14 @@ std::vector<Cursor> KVXAssetsDownloaderBase<Page>::SyncUrls(const PageRequest& r
         if (!page)
             return boost::none;
         Logger().LogSyncUrls(*page);
-        for (const auto& syncUrl : page->getResults())
+        CheckPagination(*page);
+        if (!page->resultsFits())
+            ReportMisfit("results of a page of sync URLs");
+        for (const auto& syncUrl : page->getResults()) {
+            if (syncUrl->isMisfit() || !syncUrl->urlFits())
+                ReportMisfit("sync URL of a page");
             starts.push_back(CursorFromUrl(syncUrl->getUrl()));
+        }
         return NextCursor(page->getPagination());
     });
     return starts;
@@ -67,6 +73,7 @@ model::ModelList<Page> KVXAssetsDownloaderBase<Page>::SyncedPages(const PageRequ
         if (!page)
             FailRun();
         Log(*page);
+        CheckPagination(*page);
         pages.push_back(page);
         return NextCursorOfRun(page->getPagination());
     });

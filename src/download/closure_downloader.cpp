@@ -53,6 +53,9 @@ KVXAssetsClosureDownloader::AssetClosure(const PageRequest& request, const utili
         });
         if (!page)
             return boost::none;
+        CheckPagination(*page);
+        if (!page->assetsFits() || !page->relationshipsFits())
+            ReportMisfit("closure of an asset");
         pages.push_back(page);
         return NextCursor(page->getPagination());
     });

@@ -60,6 +60,11 @@ std::shared_ptr<api::ApiClient> KVXDownloaderBase::CreateApiClient() const
     return client;
 }
 
+void KVXDownloaderBase::ReportMisfit(std::string_view place) const
+{
+    QEL::ReportMisfit(place, m_context.EventManager());
+}
+
 HttpException KVXDownloaderBase::ReportHttpFailure(const api::ApiException& failure, EventType type) const
 {
     m_logger.AddRetryCount(kDownloadAttempts);

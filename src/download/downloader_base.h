@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace QEL {
 
@@ -52,6 +53,18 @@ protected:
 
     /// Counts and reports a request that failed for good, and returns what it reported.
     HttpException ReportHttpFailure(const api::ApiException& failure, EventType type) const;
+
+    /// Tells of a value of the wrong JSON type in an answer, which counts as a missing one.
+    void ReportMisfit(std::string_view place) const;
+    /// The same for the pagination of a page, which then may end its list early.
+    template <typename Page>
+    void CheckPagination(const Page& page) const
+    {
+        const auto& pagination = page.getPagination();
+        if (!page.paginationFits() ||
+            (pagination && (!pagination->cursorFits() || !pagination->nextUrlFits())))
+            ReportMisfit("pagination of a page");
+    }
 
 private:
     void RetryOrReport(const std::function<void()>& attempt) const;

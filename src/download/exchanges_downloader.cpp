@@ -13,6 +13,9 @@ model::ModelList<model::SpaceResponse> KVXExchangesDownloader::GetExchanges() co
     FollowCursors(utility::string_t(), [&](const Cursor& cursor) {
         const auto page = GetExchangesPage(*cursor);
         Logger().LogExchangeContainer(*page);
+        CheckPagination(*page);
+        if (!page->resultsFits())
+            ReportMisfit("results of a page of exchanges");
         MoveToEnd(exchanges, page->getResults());
         return NextCursor(page->getPagination());
     });
@@ -28,6 +31,8 @@ utility::string_t KVXExchangesDownloader::SnapshotRevisionId(const PageRequest& 
     if (!snapshot)
         return {};
     Logger().LogSnapshot(*snapshot);
+    if (!snapshot->revisionIdFits())
+        ReportMisfit("revision of a snapshot");
     return snapshot->getRevisionId();
 }
 

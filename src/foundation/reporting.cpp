@@ -1,5 +1,6 @@
 #include "foundation/reporting.h"
 
+#include <string>
 #include <utility>
 
 namespace QEL {
@@ -19,6 +20,12 @@ void ReportExceptionEvent(UTF8String message, ComponentRoleEnum reporter, EventT
 {
     GeneralException exception(std::move(message));
     ReportException(exception, reporter, type, eventManager);
+}
+
+void ReportMisfit(std::string_view place, const EventManager* eventManager)
+{
+    const std::string message = "Wrong JSON type in the " + std::string(place) + "!";
+    ReportExceptionEvent(message.c_str(), ComponentRoleEnum::kReader, EventType::kWarning, eventManager);
 }
 
 } // namespace QEL

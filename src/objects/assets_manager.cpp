@@ -60,9 +60,7 @@ void KVXIAssetsManager::ReportEvent(const UTF8String& message, EventType type) c
 
 void KVXIAssetsManager::ReportMisfit(std::string_view place, std::wstring_view assetId) const
 {
-    const std::string message =
-        "Wrong JSON type in the " + std::string(place) + " of asset " + ToClientString(assetId) + "!";
-    ReportEvent(message.c_str(), EventType::kWarning);
+    QEL::ReportMisfit(std::string(place) + " of asset " + ToClientString(assetId), m_eventManager);
 }
 
 void KVXIAssetsManager::ReportMisfits(const Misfits& places, std::wstring_view assetId) const
@@ -73,8 +71,7 @@ void KVXIAssetsManager::ReportMisfits(const Misfits& places, std::wstring_view a
 
 void KVXIAssetsManager::ReportMisfit(std::string_view place) const
 {
-    const std::string message = "Wrong JSON type in the " + std::string(place) + "!";
-    ReportEvent(message.c_str(), EventType::kWarning);
+    QEL::ReportMisfit(place, m_eventManager);
 }
 
 } // namespace QEL

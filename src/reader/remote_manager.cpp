@@ -7,6 +7,7 @@
 #include <qel/kvx/schemas.h>
 #include <qel/kvx/string_util.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace QEL {
@@ -103,11 +104,15 @@ void KVXAssetsManagerRemote::DownloadExchanges()
         // A list element of null or of another type is no exchange, and has no ids to ask for.
         if (exchange->isReadFromNull())
             continue;
+        const auto collection = exchange->getCollection();
         if (exchange->isMisfit()) {
             ReportMisfit("results of a page of exchanges");
             continue;
         }
-        const auto collection = exchange->getCollection();
+        if (!exchange->idFits() || !exchange->collectionFits() || (collection && !collection->idFits())) {
+            ReportMisfit("ids of an exchange");
+            continue;
+        }
         const PageRequest request{collection ? collection->getId() : "", exchange->getId()};
         Describe(*exchange);
         m_logger.SetPrefix(request.exchangeId);
@@ -182,7 +187,17 @@ void KVXAssetsManagerRemote::Describe(const model::SpaceResponse& exchange)
         m_gathered.lastModified = LastModifiedTimeOf(exchange);
 
     const auto attributes = exchange.getAttributes();
-    if (!attributes || !m_gathered.name.IsEmpty())
+    if (!m_gathered.name.IsEmpty())
+        return;
+    const auto misfits = [](const model::AttributeResponse& attribute) {
+        return attribute.isMisfit() || !attribute.nameFits() || !attribute.valueFits();
+    };
+    if (!exchange.attributesFits() ||
+        (attributes &&
+         (!attributes->dataFits() ||
+          std::ranges::any_of(attributes->getData(), [&](const auto& each) { return misfits(*each); }))))
+        ReportMisfit("attributes of exchange " + exchange.getId());
+    if (!attributes)
         return;
     for (const auto& attribute : attributes->getData()) {
         const utility::string_t value = attribute->getValue();

@@ -399,6 +399,52 @@ TEST_F(OddService, ValuesOfTheWrongJsonTypeAreReported)
                             "0: Wrong JSON type in the results of a page of relationships!"));
 }
 
+TEST(OddAnswers, ValuesOfTheWrongJsonTypeInPagesAreReported)
+{
+    const std::string exchange = R"({"id":"exchange-1","collection":{"id":"collection-1"})";
+    const struct {
+        const char* route;
+        std::string body;
+        std::vector<std::string> said;
+    } cases[] = {
+        {route::kAssetSyncUrls,
+         R"({"results":7})",
+         {"0: Wrong JSON type in the results of a page of sync URLs!", "throws Root asset id is empty!"}},
+        {route::kAssetSyncUrls,
+         R"({"results":[{"url":7}]})",
+         {"0: Wrong JSON type in the sync URL of a page!"}},
+        {route::kAssets,
+         R"({"root":"root","results":[],"pagination":7})",
+         {"0: Wrong JSON type in the pagination of a page!"}},
+        {route::kRelationships,
+         R"({"results":[],"pagination":{"nextUrl":[]}})",
+         {"0: Wrong JSON type in the pagination of a page!"}},
+        {route::kSnapshot, R"({"revisionId":7})", {"0: Wrong JSON type in the revision of a snapshot!"}},
+        {route::kExchanges,
+         R"({"results":[{"id":7}]})",
+         {"0: Wrong JSON type in the ids of an exchange!", "throws Root asset id is empty!"}},
+        {route::kExchanges,
+         R"({"results":[{"id":"exchange-1","collection":[]}]})",
+         {"0: Wrong JSON type in the ids of an exchange!", "throws Root asset id is empty!"}},
+        {route::kExchanges,
+         R"({"results":[)" + exchange + R"(,"attributes":{"data":[{"name":7}]}}]})",
+         {"0: Wrong JSON type in the attributes of exchange exchange-1!"}},
+    };
+    for (const auto& [route, body, said] : cases) {
+        const TempDirectory directory;
+        ExchangeService service({.runs = 1, .pagesPerRun = 1});
+        Serve(service, directory, Payload({Asset("root", "design")}));
+        const bool isChangeSet = route != std::string_view(route::kAssetSyncUrls);
+        service.Http().Route("GET", route, isChangeSet ? ChangeSet(body) : Response{.body = body});
+        Remote remote(kUrl, &kToken);
+        const std::string thrown = MessageThrownBy([&] { remote.reader.Load(); });
+        auto outcome = remote.events.Lines();
+        if (thrown != "nothing thrown")
+            outcome.push_back("throws " + thrown);
+        EXPECT_EQ(outcome, said) << body;
+    }
+}
+
 TEST_F(OddService, AnExchangeOfNullIsSkippedAndOneOfAnotherTypeReported)
 {
     Serve(kJustRoot);
