@@ -136,6 +136,22 @@ TEST(BadPayload, GeometryNeverDisappearsWithoutAWord)
     }
 }
 
+TEST(BadPayload, APackThatTheFileSystemCannotReadIsMissing)
+{
+    const std::string missing = "0: Cannot find the binary asset file!";
+    for (const std::string& id : {std::string(300, 'p'), "folder"s}) {
+        HandPayload payload(Payload({Asset("root", "design", {Named("Kept")}),
+                                     Asset("shape", "geometry", {GeometryOf("brep"), Range(id, "0", "4")}),
+                                     Asset(id + ".1", "binary")},
+                                    {Link("root", "shape", "containment")}));
+        std::filesystem::create_directory(payload.directory / "folder.1.bin");
+        EXPECT_THAT(OutcomeOfLoad(payload), ElementsAre(missing)) << id;
+        EXPECT_THAT(payload.ObjectIds(), ElementsAre("root", "RootIFile"));
+        EXPECT_THAT(payload.reader.QueryCheckSum().Value(), testing::HasSubstr(id + R"(.1": 0)"));
+        EXPECT_THAT(payload.events.Lines(), ElementsAre(missing, missing));
+    }
+}
+
 TEST(BadPayload, APackIsOnlyLookedForBesideThePayload)
 {
     const TempDirectory elsewhere;

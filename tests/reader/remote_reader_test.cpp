@@ -315,6 +315,16 @@ TEST_F(OddService, AnExchangeIdCannotLeaveTheLogDirectory)
     EXPECT_THAT(FileNamesIn(parent.Path() / "log"), AllOf(SizeIs(7), Each(StartsWith(".._up_and_away_"))));
 }
 
+TEST_F(OddService, ADumpThatCannotBeWrittenIsSkipped)
+{
+    Serve(kJustRoot, {.id = std::string(300, 'x')});
+    const TempDirectory log;
+    remote.LogTo(log.Path());
+    remote.reader.Load();
+    EXPECT_TRUE(remote.model.Find("root"));
+    EXPECT_THAT(FileNamesIn(log.Path()), IsEmpty());
+}
+
 TEST_F(OddService, APageWithoutPaginationEndsItsRunAndACursorComesBackAsIssued)
 {
     Serve(kJustRoot);
