@@ -47,7 +47,7 @@ bool KVXAssetsManagerLocal::Fill(AssetStore& store)
             continue;
         }
         if (local.request->rootIsSet())
-            store.RootAssetId = FromClientString(local.request->getRoot());
+            store.RootAssetId = RootIdFrom(local.request->getRoot());
         KeepAssets(*local.request, local.firstNullAsset);
         if (local.relationships.is_array() &&
             std::ranges::any_of(local.relationships.as_array(), &web::json::value::is_null))
@@ -85,7 +85,7 @@ void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request, st
     m_assets.Reserve(count);
     for (size_t at = 0; at < count; ++at) {
         const auto& asset = assets[at];
-        if (asset->customIdIsSet())
+        if (asset->customIdIsSet() && !HoldsNul(asset->getCustomId()))
             m_assets.Keep(FromClientString(asset->getCustomId()), asset);
         else
             ReportEvent("Invalid Asset Id!", EventType::kWarning);

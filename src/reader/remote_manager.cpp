@@ -118,6 +118,10 @@ void KVXAssetsManagerRemote::KeepAssets(const PageRequest& request,
     for (const auto& asset : assets) {
         if (!asset->idIsSet())
             continue;
+        if (HoldsNul(asset->getId())) {
+            ReportEvent("Invalid Asset Id!", EventType::kWarning);
+            continue;
+        }
         m_gathered.assets.Keep(FromClientString(asset->getId()), asset);
         if (NeedsBinary(*asset))
             CollectBinary(request, *asset);
@@ -177,7 +181,7 @@ void KVXAssetsManagerRemote::DownloadAssets(const PageRequest& request)
     for (const auto& page : pages) {
         KeepAssets(request, page->getResults());
         if (m_gathered.rootAssetId.empty())
-            m_gathered.rootAssetId = FromClientString(page->getRoot());
+            m_gathered.rootAssetId = RootIdFrom(page->getRoot());
     }
     m_gathered.statistics.syncUrls += syncUrlCount;
     m_gathered.statistics.assets = m_gathered.assets.Entries().size();

@@ -376,6 +376,28 @@ TEST_F(OddService, WhatCannotBeIndexedIsLeftOut)
     EXPECT_EQ(remote.model.Objects().size(), 2u);
 }
 
+TEST_F(OddService, AnIdThatHoldsANulIsInvalid)
+{
+    Serve(kJustRoot);
+    // An object's id would end at the NUL, so these two would be one object.
+    AnswerAssets(R"("results":[)" + Join({Design("root"), Design(R"(a\u0000x)"), Design(R"(a\u0000y)")}) +
+                 "]");
+    http.Route("GET", route::kRelationships,
+               ChangeSet(R"({"results":[)" + Link("root", R"(a\u0000x)") + "]}"));
+    remote.reader.Load();
+    const char* invalid = "0: Invalid Asset Id!";
+    EXPECT_THAT(remote.events.Lines(),
+                ElementsAre(invalid, invalid, "0: Invalid relationship : asset id is invalid!"));
+    EXPECT_THAT(remote.reader.QueryOutgoingRelationships(L"root"), IsEmpty());
+    EXPECT_EQ(remote.model.Objects().size(), 2u);
+
+    // Nor does a root that holds one name the asset before the NUL.
+    http.Route("GET", route::kAssets,
+               ChangeSet(R"({"root":"root\u0000x","results":[)" + Design("root") + "]}"));
+    Remote again(kUrl, &kToken);
+    EXPECT_EQ(MessageThrownBy([&] { again.reader.Load(); }), "Root asset id is empty!");
+}
+
 TEST_F(OddService, GeometryWithoutBytesIsReported)
 {
     const auto body = [](const char* id, const char* pack) {
