@@ -12,6 +12,25 @@
 
 namespace QEL {
 
+/// Whether an id holds a NUL. An object's id ends at the first one, so two such ids could name one object,
+/// and a manager takes them for invalid ids.
+inline bool HoldsNul(std::string_view id)
+{
+    return id.find('\0') != std::string_view::npos;
+}
+
+inline bool HoldsNul(std::wstring_view id)
+{
+    return id.find(L'\0') != std::wstring_view::npos;
+}
+
+/// The root asset id that a payload or a page names. One that holds a NUL is none, so that no other
+/// asset's object becomes the file's child in its place.
+inline std::wstring RootIdFrom(std::string_view root)
+{
+    return HoldsNul(root) ? std::wstring() : FromClientString(root);
+}
+
 /// An unmarked relationship of that type; nothing unless it is a containment or a reference.
 std::optional<RelationshipInfo> RelationshipOfType(std::string_view type);
 

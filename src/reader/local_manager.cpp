@@ -50,7 +50,7 @@ bool KVXAssetsManagerLocal::Fill(AssetStore& store)
         if (!request.rootFits())
             ReportMisfit("root of a request");
         if (request.rootIsSet())
-            store.RootAssetId = FromClientString(request.getRoot());
+            store.RootAssetId = RootIdFrom(request.getRoot());
         KeepAssets(request, local.firstNullAsset);
         // An array of relationships has been taken out of the request, which read what else stood there.
         const auto& relationships = request.getRelationships();
@@ -95,7 +95,7 @@ void KVXAssetsManagerLocal::KeepAssets(const FulfillmentSyncRequest& request, st
     m_assets.Reserve(count);
     for (size_t at = 0; at < count; ++at) {
         const auto& asset = assets[at];
-        if (asset->customIdIsSet() && asset->customIdFits())
+        if (asset->customIdIsSet() && asset->customIdFits() && !HoldsNul(asset->getCustomId()))
             m_assets.Keep(FromClientString(asset->getCustomId()), asset);
         else
             ReportEvent("Invalid Asset Id!", EventType::kWarning);

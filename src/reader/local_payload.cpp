@@ -18,23 +18,23 @@ using web::json::value;
 constexpr auto kByteOrderMark = "\xEF\xBB\xBF"sv;
 constexpr auto kNotInFileNames = L"/\\\0"sv;
 
-/// Empty when the file cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& path)
+/// Nothing when the file cannot be read whole.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error)
-        return {};
+        return std::nullopt;
     std::string content(size, '\0');
     std::ifstream file(path, std::ios::binary);
-    file.read(content.data(), static_cast<std::streamsize>(size));
-    content.resize(file.gcount());
+    if (!file.read(content.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
     return content;
 }
 
 value ParseFile(const std::filesystem::path& path)
 {
-    std::string text = ReadWholeFile(path);
+    std::string text = ReadWholeFile(path).value_or(std::string());
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
     try {
@@ -109,10 +109,8 @@ std::optional<std::string> ReadPack(const std::filesystem::path& payload, const 
     // The key comes from the payload, and must not lead out of its directory.
     if (key.find_first_of(kNotInFileNames) != std::wstring::npos)
         return std::nullopt;
-    const auto path = payload.parent_path() / (KVXStringUtil::ToString(key) + ".bin");
-    if (!std::filesystem::exists(path))
-        return std::nullopt;
-    return ReadWholeFile(path);
+    // A name that the file system refuses, one too long for instance, is that of no pack.
+    return ReadWholeFile(payload.parent_path() / (KVXStringUtil::ToString(key) + ".bin"));
 }
 
 } // namespace QEL

@@ -42,8 +42,8 @@ LocalRelationship ReadRelationship(web::json::value& json);
 /// The requests in file order. Throws `GeneralException` when the file cannot be read as a payload.
 std::vector<LocalRequest> ReadRequests(const std::filesystem::path& payload);
 
-/// The bytes of the pack with that key; nothing when there is no such file beside the payload. A pack that
-/// cannot be read is empty.
+/// The bytes of the pack with that key; nothing when there is no such file beside the payload, or when the
+/// file system fails to find or read it.
 std::optional<std::string> ReadPack(const std::filesystem::path& payload, const std::wstring& key);
 
 } // namespace QEL

@@ -145,6 +145,10 @@ void KVXAssetsManagerRemote::KeepAssets(const PageRequest& request,
             ReportMisfit("id of an asset");
         if (!asset->idIsSet() || !asset->idFits())
             continue;
+        if (HoldsNul(asset->getId())) {
+            ReportEvent("Invalid Asset Id!", EventType::kWarning);
+            continue;
+        }
         m_gathered.assets.Keep(FromClientString(asset->getId()), asset);
         if (NeedsBinary(*asset))
             CollectBinary(request, *asset);
@@ -218,7 +222,7 @@ void KVXAssetsManagerRemote::DownloadAssets(const PageRequest& request)
             ReportMisfit("root of a page of assets");
         KeepAssets(request, page->getResults());
         if (m_gathered.rootAssetId.empty())
-            m_gathered.rootAssetId = FromClientString(page->getRoot());
+            m_gathered.rootAssetId = RootIdFrom(page->getRoot());
     }
     m_gathered.statistics.syncUrls += syncUrlCount;
     m_gathered.statistics.assets = m_gathered.assets.Entries().size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "download/closure_downloader.h"
+#include "reader/indexing.h"
 #include "reader/remote_manager.h"
 
 namespace QEL {
@@ -22,8 +23,12 @@ private:
     void DownloadExchanges() override;
     void DownloadContent(const PageRequest& request) override;
     bool NeedsBinary(const model::AssetResponse& asset) const override;
-    /// An update holds only a part of the assets.
-    bool IsValidAsset(const std::wstring&) const override { return true; }
+    /// An update holds only a part of the assets, so only an id that no asset can have is invalid. No kept
+    /// asset has it, so the remote manager's check reports it.
+    bool IsValidAsset(const std::wstring& assetId) const override
+    {
+        return !HoldsNul(assetId) || KVXAssetsManagerRemote::IsValidAsset(assetId);
+    }
 
     KVXAssetsClosureDownloader m_closureDownloader;
     std::vector<std::wstring> m_changedIds;

@@ -175,18 +175,26 @@ TEST_F(Client, IdsStayInTheirSegmentsAndOnlyGivenArgumentsAreSent)
     configuration->setBaseUrl(LoopbackService::kUrl + std::string("/base"));
     service->Route("GET", "/base/v1/collections/(.*)/exchanges/(.*)/assets:sync",
                    Response{.contentType = kChangeSet, .body = "{}"});
+    service->Route("GET", "/base/v1/collections/(.*)/exchanges/(.*)/assets:sync-urls",
+                   Response{.contentType = kJson, .body = "{}"});
     const std::string hostile = "a/b?c#d%2F ü{exchangeId}", plain = "urn:x@1!$&'()*+,;=-._~";
 
     exchanges.getAssets(hostile, plain, {}, {}, {}, {}).get();
     exchanges.getAssets("", "e", {}, std::string(), 0, {}).get();
+    // A segment of dots alone could be removed from the path, and then name another resource.
+    exchanges.getAssetSyncUrls("..", ".", {}, {}, {}).get();
+    exchanges.getAssets("...", "a..", {}, {}, {}, {}).get();
 
     const auto sent = service->Requests();
-    ASSERT_THAT(sent, SizeIs(2));
+    ASSERT_THAT(sent, SizeIs(4));
     EXPECT_EQ(sent[0].target, "/base/v1/collections/a%2Fb%3Fc%23d%252F%20%C3%BC%7BexchangeId%7D/exchanges/" +
                                   plain + "/assets:sync");
     EXPECT_THAT(sent[0].captures, ElementsAre(hostile, plain));
     EXPECT_EQ(sent[1].target, "/base/v1/collections//exchanges/e/assets:sync?cursor=&limit=0");
     EXPECT_EQ(sent[1].query, (Fields{{"cursor", ""}, {"limit", "0"}}));
+    EXPECT_EQ(sent[2].target, "/base/v1/collections/%2E%2E/exchanges/%2E/assets:sync-urls");
+    EXPECT_THAT(sent[2].captures, ElementsAre("..", "."));
+    EXPECT_EQ(sent[3].target, "/base/v1/collections/%2E%2E%2E/exchanges/a../assets:sync");
 }
 
 TEST_F(Client, ARequestThatCannotBeBuiltThrowsAtOnce)

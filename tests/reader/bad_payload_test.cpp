@@ -61,6 +61,12 @@ TEST(BadPayload, IsThrownOrReported)
         {"[" + Payload({"{}"}, {"null"}) + "," + Payload({"null"}) + "]",
          {"0: Invalid Asset Id!", "throws Null CreateRelationshipRequest"}},
         {Payload({"{}", root}), {"0: Invalid Asset Id!"}},
+        // An object's id would end at the NUL, so these two would be one object, and the root another's.
+        {Payload({root, Asset(R"(a\u0000x)", "design"), Asset(R"(a\u0000y)", "design")},
+                 {Link("root", R"(a\u0000x)"), Link(R"(a\u0000y)", "root")}),
+         {"0: Invalid Asset Id!", "0: Invalid Asset Id!", "0: Invalid relationship : ToId is invalid!",
+          "1: Invalid relationship : FromId is invalid!"}},
+        {R"({"root":"root\u0000x","assets":{"insert":[)" + root + "]}}", {noRoot}},
         {Payload({root, Asset("x", "teapot")}, {Link("root", "x")}), {"0: Unknown asset type!"}},
         {Payload({root}, {Link("root", "root", "friendship")}),
          {"1: Invalid relationship : Type is invalid!"}},
@@ -136,22 +142,49 @@ TEST(BadPayload, GeometryNeverDisappearsWithoutAWord)
     }
 }
 
+TEST(BadPayload, APackThatTheFileSystemCannotReadIsMissing)
+{
+    const std::string missing = "0: Cannot find the binary asset file!";
+    for (const std::string& id : {std::string(300, 'p'), "folder"s}) {
+        HandPayload payload(Payload({Asset("root", "design", {Named("Kept")}),
+                                     Asset("shape", "geometry", {GeometryOf("brep"), Range(id, "0", "4")}),
+                                     Asset(id + ".1", "binary")},
+                                    {Link("root", "shape", "containment")}));
+        std::filesystem::create_directory(payload.directory / "folder.1.bin");
+        EXPECT_THAT(OutcomeOfLoad(payload), ElementsAre(missing)) << id;
+        EXPECT_THAT(payload.ObjectIds(), ElementsAre("root", "RootIFile"));
+        EXPECT_THAT(payload.reader.QueryCheckSum().Value(), testing::HasSubstr(id + R"(.1": 0)"));
+        EXPECT_THAT(payload.events.Lines(), ElementsAre(missing, missing));
+    }
+}
+
 TEST(BadPayload, APackIsOnlyLookedForBesideThePayload)
 {
     const TempDirectory elsewhere;
-    for (const std::string& id :
-         {"../secret"s, (elsewhere.Path() / "secret").string(), "secret.1.bin\\u0000"s}) {
+    const std::string missing = "0: Cannot find the binary asset file!";
+    const struct {
+        std::string id;
+        std::vector<std::string> events;
+        bool summed; ///< Whether the checksum lists the binary asset.
+    } cases[] = {
+        // Once for both bodies, and once more for the checksum.
+        {"../secret", {missing, missing}, true},
+        {(elsewhere.Path() / "secret").string(), {missing, missing}, true},
+        // No asset has an id that holds a NUL, so only the bodies look for that pack.
+        {"secret.1.bin\\u0000", {"0: Invalid Asset Id!", missing}, false},
+    };
+    for (const auto& [id, events, summed] : cases) {
         HandPayload payload(Payload({Asset("one", "geometry", {GeometryOf("brep"), Range(id, "0", "0")}),
                                      Asset("two", "geometry", {GeometryOf("brep"), Range(id, "1", "1")}),
                                      Asset(id + ".1", "binary")}));
         for (const auto& directory : {payload.parent.Path(), elsewhere.Path(), payload.directory})
             WriteFile(directory / "secret.1.bin", std::string(64, '\xFF'));
 
-        // Once for both bodies, and once more for the checksum.
-        const std::string missing = "0: Cannot find the binary asset file!";
-        EXPECT_THAT(OutcomeOfLoad(payload), ElementsAre(missing)) << id;
-        EXPECT_THAT(payload.reader.QueryCheckSum().Value(), testing::HasSubstr(R"(.1": 0)"));
-        EXPECT_THAT(payload.events.Lines(), ElementsAre(missing, missing));
+        payload.reader.Load();
+        const std::string checksum = payload.reader.QueryCheckSum().Value();
+        EXPECT_EQ(checksum.find(R"(.1": 0)") != std::string::npos, summed) << id;
+        EXPECT_THAT(checksum, testing::HasSubstr(R"("BinaryDataBlobCount": )" + std::to_string(summed)));
+        EXPECT_EQ(payload.events.Lines(), events) << id;
     }
 }
 

@@ -315,6 +315,16 @@ TEST_F(OddService, AnExchangeIdCannotLeaveTheLogDirectory)
     EXPECT_THAT(FileNamesIn(parent.Path() / "log"), AllOf(SizeIs(7), Each(StartsWith(".._up_and_away_"))));
 }
 
+TEST_F(OddService, ADumpThatCannotBeWrittenIsSkipped)
+{
+    Serve(kJustRoot, {.id = std::string(300, 'x')});
+    const TempDirectory log;
+    remote.LogTo(log.Path());
+    remote.reader.Load();
+    EXPECT_TRUE(remote.model.Find("root"));
+    EXPECT_THAT(FileNamesIn(log.Path()), IsEmpty());
+}
+
 TEST_F(OddService, APageWithoutPaginationEndsItsRunAndACursorComesBackAsIssued)
 {
     Serve(kJustRoot);
@@ -460,6 +470,28 @@ TEST_F(OddService, AnExchangeOfNullIsSkippedAndOneOfAnotherTypeReported)
     for (const Request& request : http.Requests(".*"))
         EXPECT_THAT(request.path, Not(HasSubstr("//"))) << request.target;
     EXPECT_THAT(FileNamesIn(log.Path()), Contains("exchange-1_ExchangeContainer_0.log"));
+}
+
+TEST_F(OddService, AnIdThatHoldsANulIsInvalid)
+{
+    Serve(kJustRoot);
+    // An object's id would end at the NUL, so these two would be one object.
+    AnswerAssets(R"("results":[)" + Join({Design("root"), Design(R"(a\u0000x)"), Design(R"(a\u0000y)")}) +
+                 "]");
+    http.Route("GET", route::kRelationships,
+               ChangeSet(R"({"results":[)" + Link("root", R"(a\u0000x)") + "]}"));
+    remote.reader.Load();
+    const char* invalid = "0: Invalid Asset Id!";
+    EXPECT_THAT(remote.events.Lines(),
+                ElementsAre(invalid, invalid, "0: Invalid relationship : asset id is invalid!"));
+    EXPECT_THAT(remote.reader.QueryOutgoingRelationships(L"root"), IsEmpty());
+    EXPECT_EQ(remote.model.Objects().size(), 2u);
+
+    // Nor does a root that holds one name the asset before the NUL.
+    http.Route("GET", route::kAssets,
+               ChangeSet(R"({"root":"root\u0000x","results":[)" + Design("root") + "]}"));
+    Remote again(kUrl, &kToken);
+    EXPECT_EQ(MessageThrownBy([&] { again.reader.Load(); }), "Root asset id is empty!");
 }
 
 TEST_F(OddService, GeometryWithoutBytesIsReported)

@@ -112,6 +112,30 @@ TEST_F(HandUpdate, ARemovedAssetWithoutComponentsIsJudgedByItsType)
     EXPECT_THAT(service.Http().Requests(route::kBinaryInfo), IsEmpty());
 }
 
+TEST_F(HandUpdate, AnIdThatHoldsANulIsInvalidThoughAnEndNeedsNoAsset)
+{
+    const auto changeSet = [](const std::string& json) {
+        return Response{.contentType = ExchangeService::kChangeSetJson, .body = json};
+    };
+    const auto design = [](const std::string& id) {
+        return R"({"id":")" + id + R"(","type":"quendal.design:assets.design-1.0.0","components":{}})";
+    };
+    Serve(service, directory, Payload({Asset("root", "design")}));
+    service.Http().Route(
+        "GET", route::kAssets,
+        changeSet(R"({"root":"root","results":[)" + design("root") + "," + design(R"(a\u0000x)") + "]}"));
+    service.Http().Route("GET", route::kRelationships,
+                         changeSet(R"({"results":[)" +
+                                   Join({Link("root", R"(a\u0000x)"), Link(R"(a\u0000y)", "root"),
+                                         Link("root", "elsewhere")}) +
+                                   "]}"));
+    update.reader.Load();
+
+    const char* badId = "0: Invalid relationship : asset id is invalid!";
+    EXPECT_THAT(update.events.Lines(), ElementsAre("0: Invalid Asset Id!", badId, badId));
+    EXPECT_THAT(UpdatedIds(update.reader), ElementsAre("root", "RootIFile"));
+}
+
 TEST_F(HandUpdate, AContainmentCycleIsReportedAndListed)
 {
     Serve(service, directory,

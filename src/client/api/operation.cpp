@@ -16,7 +16,10 @@ utility::string_t PathSegment(std::string_view value)
 {
     constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
                                           "-._~!$&'()*+,;=:@";
-    return PercentEncode(value, [&](char character) { return kAllowed.find(character) == kAllowed.npos; });
+    // A server or a proxy may remove the segments "." and "..", and so serve another resource.
+    const bool onlyDots = !value.empty() && value.find_first_not_of('.') == std::string_view::npos;
+    return PercentEncode(
+        value, [&](char character) { return onlyDots || kAllowed.find(character) == kAllowed.npos; });
 }
 
 /// A task that fails once the body has arrived. Waiting for the body here would starve the pool that
