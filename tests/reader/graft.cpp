@@ -137,6 +137,16 @@ std::vector<Graft> GraftsInComponents(const value& document)
     return Grafts(document, true);
 }
 
+std::vector<Graft> NullGrafts(const value& document)
+{
+    std::vector<Graft> grafts;
+    for (Graft& graft : EveryGraft(document)) {
+        if (!graft.path.empty() && (grafts.empty() || grafts.back().path != graft.path))
+            grafts.push_back({std::move(graft.path), value::null()});
+    }
+    return grafts;
+}
+
 template <typename Reader>
 Outcome OutcomeOf(Reader& reader, const EventRecorder& events, const example::Collector& model)
 {

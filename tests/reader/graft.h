@@ -39,6 +39,9 @@ std::vector<Graft> EveryGraft(const web::json::value& document);
 /// The same, for the values that lie below a "components" member.
 std::vector<Graft> GraftsInComponents(const web::json::value& document);
 
+/// For every value of the document below its top, a graft of null.
+std::vector<Graft> NullGrafts(const web::json::value& document);
+
 /// What a load and the objects that it made say: its events and what it or a query of an object threw,
 /// and what the objects hold.
 struct Outcome {

@@ -9,6 +9,8 @@
 namespace QEL::test {
 namespace {
 
+using namespace testing;
+
 Outcome LoadPayload(const std::filesystem::path& path)
 {
     EventRecorder events;
@@ -36,6 +38,18 @@ TEST(WrongJsonType, IsNeverSilentInAPayload)
         EXPECT_TRUE(outcome.objects == intact.objects || !outcome.said.empty()) << graft.Name();
     }
     EXPECT_GT(grafts.size(), 500u);
+}
+
+TEST(WrongJsonType, NullIsAMissingValueAndNoneOfTheWrongType)
+{
+    const TempDirectory directory;
+    const auto path =
+        example::WriteLocalPayload(ModelOfEveryKind(), *KVXExchangeData::CreateDummy(), directory.Path());
+    const auto written = web::json::value::parse(ReadFile(path));
+    for (const Graft& graft : NullGrafts(written)) {
+        WriteFile(path, graft.Apply(written));
+        EXPECT_THAT(LoadPayload(path).said, Each(Not(HasSubstr("Wrong JSON type")))) << graft.Name();
+    }
 }
 
 } // namespace
