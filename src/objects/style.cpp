@@ -6,7 +6,6 @@
 #include <qel/kvx/schemas.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <limits>
 
 namespace QEL {
@@ -32,13 +31,12 @@ Color ReadDiffuseColor(const ComponentsChangeSet* components, Misfits& misfits)
     if (IsMisfit(channels, value::Object))
         misfit = true;
     if (channels && channels->is_object()) {
-        const value& red = channels->at(Key<PropertyKey::Red>());
-        const value& green = channels->at(Key<PropertyKey::Green>());
-        const value& blue = channels->at(Key<PropertyKey::Blue>());
-        const value& alpha = channels->at(Key<PropertyKey::Alpha>());
-        if (red.is_number() && green.is_number() && blue.is_number() && alpha.is_number())
-            color.SetRGBA(ToChannel(red), ToChannel(green), ToChannel(blue), ToChannel(alpha));
-        else if (std::ranges::any_of(std::initializer_list{&red, &green, &blue, &alpha},
+        const value* rgba[] = {
+            &channels->at(Key<PropertyKey::Red>()), &channels->at(Key<PropertyKey::Green>()),
+            &channels->at(Key<PropertyKey::Blue>()), &channels->at(Key<PropertyKey::Alpha>())};
+        if (std::ranges::all_of(rgba, [](const value* channel) { return channel->is_number(); }))
+            color.SetRGBA(ToChannel(*rgba[0]), ToChannel(*rgba[1]), ToChannel(*rgba[2]), ToChannel(*rgba[3]));
+        else if (std::ranges::any_of(rgba,
                                      [](const value* channel) { return IsMisfit(channel, value::Number); }))
             misfit = true;
     }
