@@ -4,6 +4,7 @@
 #include "changeset/property_lookup.h"
 
 #include <qel/kvx/property_schema_id.h>
+#include <quendal/kvx/client/model/model_base.h>
 
 #include <algorithm>
 #include <set>
@@ -13,6 +14,7 @@ namespace Local {
 namespace {
 
 using namespace KVXUtil::Schemas;
+using quendal::kvx::client::model::detail::ParseJson;
 
 bool IsWordCharacter(char character)
 {
@@ -107,7 +109,7 @@ public:
 private:
     std::optional<Json> WriteParameter(const ValueJSON& value) const
     {
-        auto typedValue = TypedParameterValue(Json::parse(ToClientString(value.Value().Value())));
+        auto typedValue = TypedParameterValue(ParseJson(ToClientString(value.Value().Value())));
         if (!typedValue)
             return std::nullopt;
         return WriteEntry<Component::Parameter>([&](utility::string_t schemaId) {

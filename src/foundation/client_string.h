@@ -10,12 +10,19 @@
 namespace QEL {
 
 /// The one crossing between the library's wide strings and the strings of the REST client and of JSON
-/// values. Both throw `std::range_error` for text that cpprestsdk cannot convert.
+/// values. Wide text holds UTF-16 code units, or whole code points above U+FFFF. Both throw
+/// `std::range_error` for text that is no Unicode: a surrogate that is not half of a pair, a value above
+/// U+10FFFF, or bytes that are no UTF-8 (an overlong form or an encoded surrogate among them).
 utility::string_t ToClientString(std::wstring_view text);
 std::wstring FromClientString(std::string_view text);
 
-/// The same text with a surrogate pair for each whole code point above U+FFFF.
+/// The same text with a surrogate pair for each whole code point above U+FFFF. Throws `std::range_error`
+/// as `ToClientString` does.
 std::wstring ToCodeUnits(std::wstring text);
+
+/// Throw `std::range_error` where the two conversions above would.
+void RequireUnicode(std::string_view text);
+void RequireUnicode(std::wstring_view text);
 
 // The keys are never destroyed. Being made on first use, they would go before the host's static objects,
 // whose destructors may still call the library.

@@ -8,6 +8,8 @@
 
 #include <cpprest/base_uri.h>
 
+#include <stdexcept>
+
 namespace QEL::KVXUtil {
 
 const std::wstring DevEndPoint = L"https://" KVX_STAGING_HOST "/exchange-dev";
@@ -97,7 +99,11 @@ CloudEnvironmentEnum URLFrom(const std::wstring& url)
 
 bool Validate(const UTF16String& url)
 {
-    return web::uri::validate(KVXStringUtil::ToString(url));
+    try {
+        return web::uri::validate(KVXStringUtil::ToString(url));
+    } catch (const std::range_error&) {
+        return false; // text that is not Unicode is no URI either
+    }
 }
 
 } // namespace QEL::KVXUtil

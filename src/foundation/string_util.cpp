@@ -3,10 +3,40 @@
 #include <qel/kvx/string_util.h>
 
 namespace QEL::KVXStringUtil {
+namespace {
+
+// The framework's strings pass or replace text that is not Unicode, so what goes into them and what comes
+// out of them is checked here.
+
+const char* Checked(const char* text)
+{
+    RequireUnicode(std::string_view(text));
+    return text;
+}
+
+const wchar_t* Checked(const wchar_t* text)
+{
+    RequireUnicode(std::wstring_view(text));
+    return text;
+}
+
+const UTF8String& Checked(const UTF8String& text)
+{
+    RequireUnicode(std::string_view(text.Value(), text.Bytes()));
+    return text;
+}
+
+const UTF16String& Checked(const UTF16String& text)
+{
+    RequireUnicode(std::wstring_view(text.Value(), text.Bytes() / sizeof(char16_t)));
+    return text;
+}
+
+} // namespace
 
 UTF8String ToAString(const std::string& text)
 {
-    return text.c_str();
+    return Checked(text.c_str());
 }
 
 UTF8String ToAString(const std::wstring& text)
@@ -16,7 +46,7 @@ UTF8String ToAString(const std::wstring& text)
 
 UTF8String ToAString(const UTF16String& text)
 {
-    return UTF8String(text);
+    return UTF8String(Checked(text));
 }
 
 std::wstring ToKVXString(const std::string& text)
@@ -31,7 +61,7 @@ std::wstring ToKVXString(const UTF8String& text)
 
 std::wstring ToKVXString(const UTF16String& text)
 {
-    return text.Value();
+    return Checked(text.Value());
 }
 
 std::string ToString(const std::wstring& text)
@@ -41,12 +71,12 @@ std::string ToString(const std::wstring& text)
 
 std::string ToString(const UTF8String& text)
 {
-    return text.Value();
+    return Checked(text.Value());
 }
 
 std::string ToString(const UTF16String& text)
 {
-    return UTF8String(text).Value();
+    return UTF8String(Checked(text)).Value();
 }
 
 UTF16String ToWString(const std::string& text)
@@ -56,12 +86,12 @@ UTF16String ToWString(const std::string& text)
 
 UTF16String ToWString(const std::wstring& text)
 {
-    return text.c_str();
+    return Checked(text.c_str());
 }
 
 UTF16String ToWString(const UTF8String& text)
 {
-    return UTF16String(text);
+    return UTF16String(Checked(text));
 }
 
 // clang-format off

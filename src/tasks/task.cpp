@@ -1,7 +1,7 @@
 #include "tasks/task_group_impl.h"
 #include "tasks/task_impl.h"
 
-#include <qel/kvx/string_util.h>
+#include <qel/api/text.h>
 #include <qel/kvx/task.h>
 
 namespace QEL {
@@ -73,8 +73,9 @@ void KVXTask::SetDescription(KVXTaskType type, std::wstring&& description)
     context.Session().SetTaskType(type);
     if (!context.logRecord)
         return;
-    // The way through the framework's string does not throw for a broken surrogate pair.
-    const std::string text = KVXStringUtil::ToString(KVXStringUtil::ToWString(description));
+    // A log takes any text: the framework's strings carry a broken surrogate pair through, and the log
+    // replaces what is no UTF-8.
+    const std::string text = UTF8String(UTF16String(description.c_str())).Value();
     KVXTaskLog::BeginMessage(context.logRecord, type, m_impl->Attempts());
     KVXTaskLog::LogRequestField(context.logRecord, "description", text);
 }

@@ -45,6 +45,8 @@ TEST(CustomId, IsAKeyByItsCodeUnits)
     EXPECT_EQ(hash(Wrapped(L"\x6F66\x626F\x7261")), 0x85944171F73967E8u); // The bytes of "foobar".
 
     EXPECT_EQ(Wrapped(L"\U0001F527").Id(), L"\xD83D\xDD27");
+    for (const wchar_t* notUnicode : {L"\xDC00", L"a\xD83D", L"\x110000"})
+        EXPECT_THROW(Wrapped(notUnicode), std::range_error);
 
     const KVXCustomId composed(L"space", "bolt");
     EXPECT_EQ((std::unordered_set{composed, Wrapped(composed.Id()), Wrapped(L"nut")}).size(), 2u);

@@ -346,6 +346,48 @@ TEST_F(JsonWriter, GroupHasItsDescriptionOnlyAsAGroupAsset)
     ExpectAsset(group, "quendal.design:assets.group-1.0.0", described);
 }
 
+TEST_F(JsonWriter, TextThatIsNoUnicodeIsARangeErrorWhereverItGoes)
+{
+    using namespace KVXExtensionData;
+    // One text of each row is broken; the first row has none.
+    const struct Texts {
+        std::wstring label = L"It";
+        std::wstring description = L"d";
+        std::string externalId = "x";
+        std::string revision = "r";
+        std::wstring referencedName = L"n";
+        std::wstring parameter = LR"({"value": "v"})";
+    } cases[] = {
+        {},
+        {.label = L"\xDC00"},
+        {.label = L"a\xD800"},
+        {.description = L"\xDC00z"},
+        {.externalId = "\xC0\xAF"},
+        {.revision = "\xED\xA0\x80"},
+        {.referencedName = L"M\xDFFF"},
+        {.parameter = L"{\"value\": \"\xDC00\"}"},
+    };
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const Texts& texts = cases[row];
+        example::Group group("it", texts.label.c_str());
+        group.description = texts.description.c_str();
+        group.extensionDataByTypeId = {{KVXExternalIdExtensionData::kTypeId,
+                                        KVXExternalIdExtensionData(texts.externalId.c_str()).Content()},
+                                       {KVXExternalRevisionExtensionData::kTypeId,
+                                        KVXExternalRevisionExtensionData(texts.revision.c_str()).Content()}};
+        group.propertyIds = {universe.AddProperty("supplier", ValueWString(texts.referencedName.c_str())),
+                             universe.AddProperty("mass", ValueJSON(texts.parameter.c_str()))};
+        if (row == 0)
+            EXPECT_NO_THROW(KVXJSONUtil::CreateAsset(group, options));
+        else
+            EXPECT_THROW(KVXJSONUtil::CreateAsset(group, options), std::range_error) << row;
+    }
+
+    // A parameter's JSON that escapes half of a surrogate pair is no JSON.
+    EXPECT_THROW(Parameters({universe.AddProperty("mass", ValueJSON(LR"({"value": "\udc00"})"))}, universe),
+                 web::json::json_exception);
+}
+
 TEST_F(JsonWriter, ObjectOfAnotherKindNeedsASchemaFromTheOptions)
 {
     const File file("it", L"It");

@@ -226,6 +226,10 @@ TEST_F(Client, AnAnswerIsCheckedForStatusThenTypeThenSyntax)
 {
     const std::string snapshot = "error calling getExchangeSnapshot: ";
     const std::string revisions = "error calling getExchangeSnapshotRevisions: ";
+    const std::string notUtf8 = "{\"id\":\"\xC0\xAF\"}";
+    // cpprestsdk decodes this one by its charset, to the bytes of a lone surrogate.
+    const std::string utf16 = kJson + "; charset=utf-16le";
+    const std::string loneSurrogate("{\0\"\0i\0d\0\"\0:\0\"\0\0\xDC\"\0}\0", 20);
     const struct {
         Response answer;
         std::string asChangeSet, asJson;
@@ -243,6 +247,13 @@ TEST_F(Client, AnAnswerIsCheckedForStatusThenTypeThenSyntax)
         {{200, "", ""}, "json_exception", "json_exception"},
         {{200, "", R"({"id":"\ud83d\u0041"})"}, "json_exception", "json_exception"},
         {{200, "", R"({"id":5,"deleted":"no"})"}, "success", "json_exception"},
+        {{200, "", notUtf8}, "json_exception", "json_exception"},
+        {{200, kJson, notUtf8},
+         "500 " + snapshot + "unexpected response type: " + kJson + " | " + notUtf8,
+         "json_exception"},
+        {{200, utf16, loneSurrogate},
+         "500 " + snapshot + "unexpected response type: " + utf16 + " | " + loneSurrogate,
+         "json_exception"},
     };
     std::vector<int> seen;
     client->setResponseHandler([&](int status, const web::http::http_headers& headers) {

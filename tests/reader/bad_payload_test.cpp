@@ -8,6 +8,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// What a load ends in: its events, then what it threw.
 std::vector<std::string> OutcomeOfLoad(HandPayload& payload)
@@ -108,6 +109,29 @@ TEST(BadPayload, IsThrownOrReported)
     HandPayload missing("");
     std::filesystem::remove_all(missing.directory);
     EXPECT_THAT(OutcomeOfLoad(missing), ElementsAre(parseFailed));
+}
+
+TEST(BadPayload, TextThatIsNoUnicodeIsNoJson)
+{
+    // The last escape is of the backslash.
+    HandPayload valid(Payload({Asset("root", "design", {Named("Geh\xC3\xA4use \\ud83d\\udd27 \\\\udc00")})}));
+    valid.reader.Load();
+    EXPECT_EQ(valid.Get("root").Label(), L"Geh\u00E4use \U0001F527 \\udc00");
+
+    const std::string cases[] = {
+        Payload({Asset("root", "design", {Named("Geh\xC3")})}),
+        Payload({Asset("root", "design", {Named("\xC0\xAF")})}),
+        Payload({Asset("root", "design", {Named("\xF4\x90\x80\x80")})}),
+        Payload({Asset("root\xED\xA0\x80", "design")}),
+        Payload({Asset("root", "design", {Named("\\udc00")})}),
+        Payload({Asset("root", "design", {Named("\\ud83d")})}),
+        Payload({Asset("root", "design", {Named("\\\\\\udc00")})}),
+    };
+    for (const std::string& text : cases) {
+        HandPayload payload(text);
+        EXPECT_THAT(OutcomeOfLoad(payload), ElementsAre("throws JSON parse failed!")) << text;
+        EXPECT_THAT(payload.ObjectIds(), IsEmpty());
+    }
 }
 
 TEST(BadPayload, GeometryNeverDisappearsWithoutAWord)

@@ -24,7 +24,8 @@ public:
     KVXCustomId(const std::wstring& modelSpaceId, UTF8String&& id);
     KVXCustomId(const std::wstring& modelSpaceId, const UTF8String& id, const std::wstring& kind);
     KVXCustomId(const std::wstring& modelSpaceId, const UTF8String& id);
-    /// Takes an id that is composed already, as it stands.
+    /// Takes an id that is composed already, as it stands. Throws `std::range_error` for text that is not
+    /// Unicode.
     KVXCustomId(IdFromKVX_t, std::wstring&& id);
     KVXCustomId(IdFromKVX_t, const std::wstring& id);
 

@@ -23,8 +23,9 @@
 /// - A `ValueAString`: a reference to the asset of that object.
 /// - A `ValueWString`: a reference by name only.
 ///
-/// A `ValueJSON` that is not JSON throws `web::json::json_exception`, and text that cannot be converted to
-/// UTF-8 throws `std::range_error`.
+/// A `ValueJSON` that is not JSON, or whose JSON escapes half of a surrogate pair, throws
+/// `web::json::json_exception`. Any text that is not Unicode (see `KVXStringUtil`) throws
+/// `std::range_error`, so nothing that is not UTF-8 is ever written.
 namespace QEL::KVXJSONUtil {
 
 /// The components and the schema of an object's asset. Of a curve set only the circles and lines are

@@ -62,7 +62,8 @@ public:
     /// A JSON text of counts by which two reads can be compared. It reads the exchange first if need be;
     /// a `std::exception` from that is only reported, and the counts are then of what was read.
     UTF8String QueryCheckSum() const;
-    /// The ids that an asset's relationships point to, in ascending order.
+    /// The ids that an asset's relationships point to, in ascending order. Throws `std::range_error` for an
+    /// id that is not Unicode.
     std::vector<std::wstring> QueryOutgoingRelationships(const std::wstring& assetId) const;
     /// The counts and durations of the download; empty for a local payload.
     std::vector<std::pair<UTF16String, size_t>> QueryStatisticsData() const;

@@ -1,4 +1,5 @@
 #include "client/model/parts.h"
+#include "client/utf8.h"
 
 #include <quendal/kvx/client/model/model_base.h>
 
@@ -49,11 +50,10 @@ bool Extract(const utility::string_t& text, T& out)
 
 web::json::value detail::ParseJson(const utility::string_t& text)
 {
-    try {
-        return web::json::value::parse(text);
-    } catch (const std::range_error& failure) {
-        throw web::json::json_exception(failure.what());
-    }
+    // cpprestsdk's parser passes any bytes through, and an escaped low surrogate without its high one.
+    if (!IsUnicodeJson(text))
+        throw web::json::json_exception("JSON text is no UTF-8, or escapes a broken surrogate pair");
+    return web::json::value::parse(text);
 }
 
 ModelBase::~ModelBase() = default;

@@ -20,8 +20,8 @@ class ModelBase;
 
 namespace detail {
 
-/// Throws `web::json::json_exception` for every text that is no JSON. cpprestsdk's parser alone throws a
-/// range error for an escaped surrogate that lacks its partner.
+/// Throws `web::json::json_exception` for every text that is no JSON, and for JSON that is not Unicode
+/// text: bytes that are no UTF-8, or an escaped surrogate that lacks its partner.
 QEL_KVX_API web::json::value ParseJson(const utility::string_t& text);
 
 template <typename T>
