@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/asset_info.h"
-#include "objects/record_index.h"
+#include "objects/id_index.h"
 
 #include <deque>
 #include <optional>
@@ -42,6 +42,8 @@ struct OutgoingRelationship {
     const AssetRecord* Target;
     RelationshipInfo Info;
 };
+
+using RecordIndex = IdIndex<AssetRecord, &AssetRecord::Id>;
 
 /// One exchange as a graph. Looking up an id is what large models spend their time on, so a relationship
 /// points at its target's record, and records never move.

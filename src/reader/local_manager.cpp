@@ -20,7 +20,7 @@ UTF16String KVXAssetsManagerLocal::Name() const
     return StringUtil::ExtractFileNameNoExtension(m_path);
 }
 
-const ComponentsChangeSet* KVXAssetsManagerLocal::AssetComponents(const std::wstring& assetId) const
+const ComponentsChangeSet* KVXAssetsManagerLocal::AssetComponents(std::wstring_view assetId) const
 {
     const AssetRequest* asset = m_assets.Find(assetId);
     return asset ? asset->getComponents().get() : nullptr;

@@ -51,7 +51,7 @@ KVXAssetsManagerRemote::KVXAssetsManagerRemote(const std::wstring& exchangeUrl, 
       m_binariesDownloader(exchangeUrl, context, logger)
 {}
 
-const ComponentsChangeSet* KVXAssetsManagerRemote::AssetComponents(const std::wstring& assetId) const
+const ComponentsChangeSet* KVXAssetsManagerRemote::AssetComponents(std::wstring_view assetId) const
 {
     const model::AssetResponse* asset = m_gathered.assets.Find(assetId);
     return asset ? ComponentsOf(*asset) : nullptr;
