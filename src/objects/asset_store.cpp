@@ -68,8 +68,10 @@ const AssetRecord& AssetStore::Find(std::wstring_view id) const
 size_t AssetStore::RelationshipCount() const
 {
     size_t count = 0;
-    for (const Entry& entry : m_entries)
-        count += entry.record.Outgoing.size();
+    for (const auto& block : m_blocks) {
+        for (const Entry& entry : block)
+            count += entry.record.Outgoing.size();
+    }
     return count;
 }
 
@@ -78,7 +80,9 @@ AssetRecord& AssetStore::Enter(std::wstring id)
     const size_t hash = RecordIndex::Hash(id);
     if (AssetRecord* found = m_index.Find(id, hash))
         return *found;
-    Entry& entry = m_entries.emplace_back(Entry{std::move(id), {}});
+    if (m_blocks.empty() || m_blocks.back().size() == kEntriesPerBlock)
+        m_blocks.emplace_back().reserve(kEntriesPerBlock);
+    Entry& entry = m_blocks.back().emplace_back(Entry{std::move(id), {}});
     entry.record.Id = entry.id;
     m_index.Add(entry.record, hash);
     return entry.record;

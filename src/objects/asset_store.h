@@ -3,7 +3,6 @@
 #include "objects/asset_info.h"
 #include "objects/id_index.h"
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +73,12 @@ private:
         AssetRecord record;
     };
 
-    std::deque<Entry> m_entries; ///< Moving the store leaves them where they are.
+    /// A record is large: one allocation for many of them makes entering and freeing a model cheaper.
+    static constexpr size_t kEntriesPerBlock = 64;
+
+    /// The entries in the order in which they were entered. A block never grows beyond the room that it was
+    /// given, so its entries never move, not even with the store.
+    std::vector<std::vector<Entry>> m_blocks;
     RecordIndex m_index;
     std::vector<AssetRecord*> m_unsorted; ///< Those with more than one relationship.
 };
