@@ -2,8 +2,11 @@
 
 #include <qel/kvx/kvx.h>
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace example {
@@ -30,8 +33,17 @@ public:
     }
 
 private:
+    struct IdHash {
+        size_t operator()(const QEL::UTF8String& id) const
+        {
+            return std::hash<std::string_view>()({id.Value(), id.Bytes()});
+        }
+    };
+
     std::vector<std::unique_ptr<QEL::IObject>> m_objects;
-    std::map<QEL::UTF8String, const QEL::IObject*> m_byId;
+    // A model may hold hundreds of thousands of objects, and a tree of them would miss the cache at each
+    // step of every lookup.
+    std::unordered_map<QEL::UTF8String, const QEL::IObject*, IdHash> m_byId;
 };
 
 } // namespace example
