@@ -59,6 +59,17 @@ bool AssetRecord::IsAssembly() const
     });
 }
 
+AssetStore& AssetStore::operator=(AssetStore&& other) noexcept
+{
+    RootAssetId = std::exchange(other.RootAssetId, {});
+    m_blocks = std::exchange(other.m_blocks, {});
+    m_index = std::exchange(other.m_index, {});
+    // They point into the blocks that came along.
+    m_recent = std::exchange(other.m_recent, {});
+    m_unsorted = std::exchange(other.m_unsorted, {});
+    return *this;
+}
+
 const AssetRecord& AssetStore::Find(std::wstring_view id) const
 {
     const AssetRecord* found = m_index.Find(id, RecordIndex::Hash(id));
@@ -90,7 +101,17 @@ AssetRecord& AssetStore::Enter(std::wstring id)
 
 AssetRecord* AssetStore::FindEntered(std::wstring_view id)
 {
-    return m_index.Find(id, RecordIndex::Hash(id));
+    // A payload lists the relationships of an asset together, and many of them lead to one target: the
+    // two records found last save most of the probes, each of which misses the cache on a large model.
+    if (m_recent[0] && m_recent[0]->Id == id)
+        return m_recent[0];
+    if (m_recent[1] && m_recent[1]->Id == id)
+        std::swap(m_recent[0], m_recent[1]);
+    else if (AssetRecord* found = m_index.Find(id, RecordIndex::Hash(id)))
+        m_recent[1] = std::exchange(m_recent[0], found);
+    else
+        return nullptr;
+    return m_recent[0];
 }
 
 void AssetStore::Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info)

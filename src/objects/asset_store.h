@@ -3,9 +3,11 @@
 #include "objects/asset_info.h"
 #include "objects/id_index.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QEL {
@@ -49,8 +51,9 @@ using RecordIndex = IdIndex<AssetRecord, &AssetRecord::Id>;
 class AssetStore {
 public:
     AssetStore() = default;
-    AssetStore(AssetStore&&) noexcept = default;
-    AssetStore& operator=(AssetStore&&) noexcept = default;
+    AssetStore(AssetStore&& other) noexcept { *this = std::move(other); }
+    /// The other store is left empty.
+    AssetStore& operator=(AssetStore&& other) noexcept;
 
     std::wstring RootAssetId;
 
@@ -80,6 +83,8 @@ private:
     /// given, so its entries never move, not even with the store.
     std::vector<std::vector<Entry>> m_blocks;
     RecordIndex m_index;
+    /// The records that `FindEntered` found last, the latest first.
+    std::array<AssetRecord*, 2> m_recent{};
     std::vector<AssetRecord*> m_unsorted; ///< Those with more than one relationship.
 };
 
