@@ -91,12 +91,17 @@ AssetRecord& AssetStore::Enter(std::wstring id)
     const size_t hash = RecordIndex::Hash(id);
     if (AssetRecord* found = m_index.Find(id, hash))
         return *found;
-    if (m_blocks.empty() || m_blocks.back().size() == kEntriesPerBlock)
-        m_blocks.emplace_back().reserve(kEntriesPerBlock);
-    Entry& entry = m_blocks.back().emplace_back(Entry{std::move(id), {}});
-    entry.record.Id = entry.id;
-    m_index.Add(entry.record, hash);
-    return entry.record;
+    Entry& entry = NewEntry();
+    entry.id = std::move(id);
+    return Add(entry, entry.id, hash);
+}
+
+AssetRecord& AssetStore::EnterLasting(std::wstring_view id)
+{
+    const size_t hash = RecordIndex::Hash(id);
+    if (AssetRecord* found = m_index.Find(id, hash))
+        return *found;
+    return Add(NewEntry(), id, hash);
 }
 
 AssetRecord* AssetStore::FindEntered(std::wstring_view id)
@@ -112,6 +117,20 @@ AssetRecord* AssetStore::FindEntered(std::wstring_view id)
     else
         return nullptr;
     return m_recent[0];
+}
+
+AssetStore::Entry& AssetStore::NewEntry()
+{
+    if (m_blocks.empty() || m_blocks.back().size() == kEntriesPerBlock)
+        m_blocks.emplace_back().reserve(kEntriesPerBlock);
+    return m_blocks.back().emplace_back();
+}
+
+AssetRecord& AssetStore::Add(Entry& entry, std::wstring_view id, size_t hash)
+{
+    entry.record.Id = id;
+    m_index.Add(entry.record, hash);
+    return entry.record;
 }
 
 void AssetStore::Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info)

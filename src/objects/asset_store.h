@@ -64,6 +64,9 @@ public:
     void Reserve(size_t assets) { m_index.Reserve(assets); }
     /// The record of the id, made if there is none.
     AssetRecord& Enter(std::wstring id);
+    /// As `Enter`, for an id that lives as long as the store, such as a kept asset's: a record made for it
+    /// views it rather than holding a copy.
+    AssetRecord& EnterLasting(std::wstring_view id);
     /// Null unless the id has been entered.
     AssetRecord* FindEntered(std::wstring_view id);
     void Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info);
@@ -72,9 +75,13 @@ public:
 
 private:
     struct Entry {
-        std::wstring id;
+        std::wstring id; ///< Empty when the record views a lasting one.
         AssetRecord record;
     };
+
+    Entry& NewEntry();
+    /// Indexes the new entry's record under an id that is not entered yet; `hash` is its `Hash`.
+    AssetRecord& Add(Entry& entry, std::wstring_view id, size_t hash);
 
     /// A record is large: one allocation for many of them makes entering and freeing a model cheaper.
     static constexpr size_t kEntriesPerBlock = 64;

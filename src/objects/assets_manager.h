@@ -69,7 +69,7 @@ public:
 
 protected:
     /// Fills the empty store, forgetting what an earlier call gathered. False when there is nothing to
-    /// fill it from, which it has reported.
+    /// fill it from, which it has reported. The store may view what the manager keeps until the next call.
     virtual bool Fill(AssetStore& store) = 0;
 
     /// The bytes of a pack, valid as long as the manager. A missing pack has been reported, once.

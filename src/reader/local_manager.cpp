@@ -101,7 +101,7 @@ void KVXAssetsManagerLocal::IndexAssets(AssetStore& store) const
         std::wstring type = FromClientString(asset->getType());
         if (!IsKnownAssetType(type))
             ReportEvent("Unknown asset type!", EventType::kWarning);
-        store.Enter(id).Info =
+        store.EnterLasting(id).Info =
             MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
                           asset->getComponents().get());
     }

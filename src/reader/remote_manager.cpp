@@ -224,7 +224,7 @@ void KVXAssetsManagerRemote::IndexAssets(AssetStore& store) const
             ReportEvent("Unknown asset type!", EventType::kWarning);
             continue;
         }
-        store.Enter(id).Info = MakeAssetInfo(
+        store.EnterLasting(id).Info = MakeAssetInfo(
             std::move(type), FromClientString(asset->getExternalComponentHash()), ComponentsOf(*asset));
     }
 }

@@ -46,7 +46,10 @@ TEST(AssetStore, EachLookupFindsTheRecordOfItsOwnId)
     AssetStore store;
     AssetRecord& a = store.Enter(L"a");
     AssetRecord& b = store.Enter(L"b");
-    AssetRecord& viewing = store.Enter(lasting);
+    AssetRecord& viewing = store.EnterLasting(lasting);
+    EXPECT_EQ(&store.EnterLasting(L"a"), &a);
+    EXPECT_EQ(&store.Enter(lasting), &viewing);
+    EXPECT_EQ(viewing.Id.data(), lasting.data());
 
     // As a payload's relationships ask: a source and a target in turn, either of them repeated.
     const AssetRecord* const none = nullptr;
