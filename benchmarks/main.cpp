@@ -61,6 +61,8 @@ public:
 
         Add("parse assets", [=] { return ParsePayload(large); });
         Add("load assets", [=] { return LoadPayload(large, sizes.assets + kTop); });
+        Add("parse assets, whole process", [=] { return ParsePayloadProcess(large); });
+        Add("read assets, whole process", [=] { return ReadPayloadProcess(large, sizes.assets + kTop); });
         Add("load a tenth", [=] { return LoadPayload(tenth, sizes.assets / 10 + kTop); });
         Add("copy mesh", [=] { return CopyPack(mesh); });
         Add("serialize mesh", [=] { return SerializeMesh(sizes.triangles); });
@@ -87,6 +89,8 @@ public:
         print("load of assets / parse of their file, time", time("load assets"), time("parse assets"), 2);
         print("load of assets / parse of their file, peak memory", memory("load assets"),
               memory("parse assets"), 1.5);
+        print("whole process: read_exchange / parse of its file", time("read assets, whole process"),
+              time("parse assets, whole process"), 2);
         print("load of assets / load of a tenth of them", time("load assets"), time("load a tenth"), 12);
         print("serializing a large mesh / copy of its payload", time("serialize mesh"), time("copy mesh"), 8);
         print("load of a large mesh / copy of its payload", time("load mesh"), time("copy mesh"), 8);

@@ -70,6 +70,21 @@ double LoadPayload(const std::filesystem::path& directory, size_t objects)
     return Load(reader, objects);
 }
 
+double ParsePayloadProcess(const std::filesystem::path& directory)
+{
+    std::string output;
+    return RunProgram({KVX_PARSE_FILE, PayloadFile(directory).string(), "assets"}, output);
+}
+
+double ReadPayloadProcess(const std::filesystem::path& directory, size_t objects)
+{
+    std::string output;
+    const double seconds =
+        RunProgram({KVX_READ_EXCHANGE, PayloadFile(directory).string(), "--summary"}, output);
+    Require(output.starts_with(std::to_string(objects) + " objects\n"), "every object");
+    return seconds;
+}
+
 double CopyPack(const std::filesystem::path& directory)
 {
     std::string pack;

@@ -15,6 +15,13 @@ double ParsePayload(const std::filesystem::path& directory);
 /// Loads the payload into that many objects.
 double LoadPayload(const std::filesystem::path& directory, size_t objects);
 
+/// As whole processes: a program that only reads the payload's JSON file, parses it and frees it, and the
+/// example reader, which loads the payload into that many objects and prints their summary.
+/// @{
+double ParsePayloadProcess(const std::filesystem::path& directory);
+double ReadPayloadProcess(const std::filesystem::path& directory, size_t objects);
+/// @}
+
 /// Copies the payload's one pack into fresh memory.
 double CopyPack(const std::filesystem::path& directory);
 

@@ -2,8 +2,11 @@
 
 #include <qel/kvx/kvx.h>
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace example {
@@ -15,7 +18,6 @@ public:
     {
         std::unique_ptr<QEL::IObject> owned(object);
         m_objects.push_back(std::move(owned));
-        m_byId[object->Id()] = object;
     }
 
     /// In the order in which they were handed over.
@@ -25,13 +27,35 @@ public:
     template <typename Kind = QEL::IObject>
     const Kind* Find(const QEL::UTF8String& id) const
     {
+        IndexNewObjects();
         const auto found = m_byId.find(id);
         return found == m_byId.end() ? nullptr : dynamic_cast<const Kind*>(found->second);
     }
 
 private:
+    struct IdHash {
+        size_t operator()(const QEL::UTF8String& id) const
+        {
+            return std::hash<std::string_view>()({id.Value(), id.Bytes()});
+        }
+    };
+
+    /// Objects are indexed when they are first searched for, so that a host that only walks them pays
+    /// nothing for it. Of several with one id the last is found.
+    void IndexNewObjects() const
+    {
+        m_byId.reserve(m_objects.size());
+        for (; m_indexed < m_objects.size(); ++m_indexed) {
+            const QEL::IObject* object = m_objects[m_indexed].get();
+            m_byId[object->Id()] = object;
+        }
+    }
+
     std::vector<std::unique_ptr<QEL::IObject>> m_objects;
-    std::map<QEL::UTF8String, const QEL::IObject*> m_byId;
+    // A model may hold hundreds of thousands of objects, and a tree of them would miss the cache at each
+    // step of every lookup.
+    mutable std::unordered_map<QEL::UTF8String, const QEL::IObject*, IdHash> m_byId;
+    mutable size_t m_indexed = 0;
 };
 
 } // namespace example

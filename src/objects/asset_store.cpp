@@ -59,6 +59,17 @@ bool AssetRecord::IsAssembly() const
     });
 }
 
+AssetStore& AssetStore::operator=(AssetStore&& other) noexcept
+{
+    RootAssetId = std::exchange(other.RootAssetId, {});
+    m_blocks = std::exchange(other.m_blocks, {});
+    m_index = std::exchange(other.m_index, {});
+    // They point into the blocks that came along.
+    m_recent = std::exchange(other.m_recent, {});
+    m_unsorted = std::exchange(other.m_unsorted, {});
+    return *this;
+}
+
 const AssetRecord& AssetStore::Find(std::wstring_view id) const
 {
     const AssetRecord* found = m_index.Find(id, RecordIndex::Hash(id));
@@ -68,8 +79,10 @@ const AssetRecord& AssetStore::Find(std::wstring_view id) const
 size_t AssetStore::RelationshipCount() const
 {
     size_t count = 0;
-    for (const Entry& entry : m_entries)
-        count += entry.record.Outgoing.size();
+    for (const auto& block : m_blocks) {
+        for (const Entry& entry : block)
+            count += entry.record.Outgoing.size();
+    }
     return count;
 }
 
@@ -78,15 +91,46 @@ AssetRecord& AssetStore::Enter(std::wstring id)
     const size_t hash = RecordIndex::Hash(id);
     if (AssetRecord* found = m_index.Find(id, hash))
         return *found;
-    Entry& entry = m_entries.emplace_back(Entry{std::move(id), {}});
-    entry.record.Id = entry.id;
-    m_index.Add(entry.record, hash);
-    return entry.record;
+    Entry& entry = NewEntry();
+    entry.id = std::move(id);
+    return Add(entry, entry.id, hash);
+}
+
+AssetRecord& AssetStore::EnterLasting(std::wstring_view id)
+{
+    const size_t hash = RecordIndex::Hash(id);
+    if (AssetRecord* found = m_index.Find(id, hash))
+        return *found;
+    return Add(NewEntry(), id, hash);
 }
 
 AssetRecord* AssetStore::FindEntered(std::wstring_view id)
 {
-    return m_index.Find(id, RecordIndex::Hash(id));
+    // A payload lists the relationships of an asset together, and many of them lead to one target: the
+    // two records found last save most of the probes, each of which misses the cache on a large model.
+    if (m_recent[0] && m_recent[0]->Id == id)
+        return m_recent[0];
+    if (m_recent[1] && m_recent[1]->Id == id)
+        std::swap(m_recent[0], m_recent[1]);
+    else if (AssetRecord* found = m_index.Find(id, RecordIndex::Hash(id)))
+        m_recent[1] = std::exchange(m_recent[0], found);
+    else
+        return nullptr;
+    return m_recent[0];
+}
+
+AssetStore::Entry& AssetStore::NewEntry()
+{
+    if (m_blocks.empty() || m_blocks.back().size() == kEntriesPerBlock)
+        m_blocks.emplace_back().reserve(kEntriesPerBlock);
+    return m_blocks.back().emplace_back();
+}
+
+AssetRecord& AssetStore::Add(Entry& entry, std::wstring_view id, size_t hash)
+{
+    entry.record.Id = id;
+    m_index.Add(entry.record, hash);
+    return entry.record;
 }
 
 void AssetStore::Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "objects/asset_info.h"
-#include "objects/record_index.h"
+#include "objects/id_index.h"
 
-#include <deque>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QEL {
@@ -43,13 +44,16 @@ struct OutgoingRelationship {
     RelationshipInfo Info;
 };
 
+using RecordIndex = IdIndex<AssetRecord, &AssetRecord::Id>;
+
 /// One exchange as a graph. Looking up an id is what large models spend their time on, so a relationship
 /// points at its target's record, and records never move.
 class AssetStore {
 public:
     AssetStore() = default;
-    AssetStore(AssetStore&&) noexcept = default;
-    AssetStore& operator=(AssetStore&&) noexcept = default;
+    AssetStore(AssetStore&& other) noexcept { *this = std::move(other); }
+    /// The other store is left empty.
+    AssetStore& operator=(AssetStore&& other) noexcept;
 
     std::wstring RootAssetId;
 
@@ -60,6 +64,9 @@ public:
     void Reserve(size_t assets) { m_index.Reserve(assets); }
     /// The record of the id, made if there is none.
     AssetRecord& Enter(std::wstring id);
+    /// As `Enter`, for an id that lives as long as the store, such as a kept asset's: a record made for it
+    /// views it rather than holding a copy.
+    AssetRecord& EnterLasting(std::wstring_view id);
     /// Null unless the id has been entered.
     AssetRecord* FindEntered(std::wstring_view id);
     void Relate(AssetRecord& from, AssetRecord& to, const RelationshipInfo& info);
@@ -68,12 +75,23 @@ public:
 
 private:
     struct Entry {
-        std::wstring id;
+        std::wstring id; ///< Empty when the record views a lasting one.
         AssetRecord record;
     };
 
-    std::deque<Entry> m_entries; ///< Moving the store leaves them where they are.
+    Entry& NewEntry();
+    /// Indexes the new entry's record under an id that is not entered yet; `hash` is its `Hash`.
+    AssetRecord& Add(Entry& entry, std::wstring_view id, size_t hash);
+
+    /// A record is large: one allocation for many of them makes entering and freeing a model cheaper.
+    static constexpr size_t kEntriesPerBlock = 64;
+
+    /// The entries in the order in which they were entered. A block never grows beyond the room that it was
+    /// given, so its entries never move, not even with the store.
+    std::vector<std::vector<Entry>> m_blocks;
     RecordIndex m_index;
+    /// The records that `FindEntered` found last, the latest first.
+    std::array<AssetRecord*, 2> m_recent{};
     std::vector<AssetRecord*> m_unsorted; ///< Those with more than one relationship.
 };
 

@@ -41,9 +41,10 @@ public:
 
     /// The display name of the exchange.
     virtual UTF16String Name() const = 0;
-    /// The ids of all assets, in the order in which their objects are made.
-    virtual std::vector<std::wstring> AssetIds() const = 0;
-    virtual const ComponentsChangeSet* AssetComponents(const std::wstring& assetId) const = 0;
+    /// The ids of all assets, in the order in which their objects are made. They view the manager's own,
+    /// which the next `Load` may free.
+    virtual std::vector<std::wstring_view> AssetIds() const = 0;
+    virtual const ComponentsChangeSet* AssetComponents(std::wstring_view assetId) const = 0;
     /// A whole pack by its `ComposeBinaryKey`.
     virtual std::shared_ptr<const Blob> BlobByKey(const std::wstring& key) const = 0;
     /// Named counters of the load.
@@ -54,7 +55,7 @@ public:
 
     const AssetStore& Store() const { return m_store; }
     /// An empty record for an unknown id.
-    const AssetRecord& Find(const std::wstring& assetId) const { return m_store.Find(assetId); }
+    const AssetRecord& Find(std::wstring_view assetId) const { return m_store.Find(assetId); }
     /// Null for an unknown id.
     const AssetInfo* FindAssetInfo(const std::wstring& assetId) const;
     const auto& OutgoingRelationships(const std::wstring& assetId) const { return Find(assetId).Outgoing; }
@@ -73,7 +74,7 @@ public:
 
 protected:
     /// Fills the empty store, forgetting what an earlier call gathered. False when there is nothing to
-    /// fill it from, which it has reported.
+    /// fill it from, which it has reported. The store may view what the manager keeps until the next call.
     virtual bool Fill(AssetStore& store) = 0;
 
     /// The bytes of a pack, valid as long as the manager. A missing pack has been reported, once.

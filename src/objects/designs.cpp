@@ -11,6 +11,7 @@ KVXDesign<Interface, Child, MakeChildId>::KVXDesign(ReaderContext* context, cons
     : KVXAssetObject<Interface>(context, ObjectIdOf(asset))
 {
     SetUnits(asset.Info->Units);
+    m_children.reserve(asset.Outgoing.size());
     for (const auto& [target, relationship] : asset.Outgoing) {
         if (target->Is(Asset::Group))
             m_groupIds.AddWithoutUniquenessCheck(ObjectIdOf(*target));

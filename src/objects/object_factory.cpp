@@ -79,7 +79,7 @@ bool IsObjectAsset(const AssetRecord& asset)
     return KindOfAsset(asset) != ObjectKind::kNone;
 }
 
-void CreateObjects(ReaderContext& context, const std::vector<std::wstring>& assetIds)
+void CreateObjects(ReaderContext& context, const std::vector<std::wstring_view>& assetIds)
 {
     for (const auto& assetId : assetIds)
         CreateObject(context, context.AssetManager()->Find(assetId));

@@ -7,6 +7,7 @@
 #include <qel/api/structure.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Turns the assets of the context's manager into objects and hands each to the context's collector,
@@ -22,7 +23,7 @@ ObjectKind KindOfAsset(const AssetRecord& asset);
 bool IsObjectAsset(const AssetRecord& asset);
 
 /// Makes the objects in the order of the ids, skipping assets that become none.
-void CreateObjects(ReaderContext& context, const std::vector<std::wstring>& assetIds);
+void CreateObjects(ReaderContext& context, const std::vector<std::wstring_view>& assetIds);
 
 /// Each makes the object of an asset of its kind. Geometry that cannot be read is reported and gives none.
 const IAssembly* CreateAssembly(ReaderContext& context, const AssetRecord& asset);

@@ -14,7 +14,7 @@ using web::json::value;
 /// Sizes are rounded down to a multiple of this.
 constexpr uint64_t kSizeStep = 64;
 
-uint64_t CountComponents(const KVXIAssetsManager& manager, const std::vector<std::wstring>& assetIds)
+uint64_t CountComponents(const KVXIAssetsManager& manager, const std::vector<std::wstring_view>& assetIds)
 {
     uint64_t count = 0;
     for (const auto& id : assetIds) {
@@ -24,13 +24,13 @@ uint64_t CountComponents(const KVXIAssetsManager& manager, const std::vector<std
     return count;
 }
 
-value BlobSizes(const KVXIAssetsManager& manager, const std::vector<std::wstring>& assetIds)
+value BlobSizes(const KVXIAssetsManager& manager, const std::vector<std::wstring_view>& assetIds)
 {
     std::vector<std::pair<utility::string_t, value>> sizes;
     for (const auto& id : assetIds) {
         if (!manager.Find(id).Is(KVXUtil::Schemas::Asset::Binary))
             continue;
-        if (const auto blob = manager.BlobByKey(id))
+        if (const auto blob = manager.BlobByKey(std::wstring(id)))
             sizes.emplace_back(ToClientString(id), blob->Size() / kSizeStep * kSizeStep);
     }
     return value::object(std::move(sizes));

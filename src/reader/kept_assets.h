@@ -1,10 +1,11 @@
 #pragma once
 
+#include "objects/id_index.h"
+
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,41 +24,45 @@ public:
     };
 
     KeptAssets() = default;
-    // Never copied: the copy's index would view the entries of the original.
+    // Never copied: the copy's index would point at the entries of the original.
     KeptAssets(KeptAssets&&) noexcept = default;
     KeptAssets& operator=(KeptAssets&&) noexcept = default;
 
     /// Makes room for that many more, so that keeping them does not rehash.
-    void Reserve(size_t more) { m_byId.reserve(m_entries.size() + more); }
+    void Reserve(size_t more) { m_index.Reserve(m_entries.size() + more); }
 
     void Keep(std::wstring id, std::shared_ptr<const Model> asset)
     {
-        const Entry& entry = m_entries.emplace_back(Entry{std::move(id), std::move(asset)});
-        if (!m_byId.try_emplace(entry.id, entry.asset.get()).second)
-            m_entries.pop_back();
+        const size_t hash = Index::Hash(id);
+        if (m_index.Find(id, hash))
+            return;
+        m_index.Add(m_entries.emplace_back(Entry{std::move(id), std::move(asset)}), hash);
     }
 
     /// Null for an unknown id.
-    const Model* Find(const std::wstring& id) const
+    const Model* Find(std::wstring_view id) const
     {
-        const auto found = m_byId.find(id);
-        return found == m_byId.end() ? nullptr : found->second;
+        const Entry* entry = m_index.Find(id, Index::Hash(id));
+        return entry ? entry->asset.get() : nullptr;
     }
 
-    std::vector<std::wstring> Ids() const
+    /// They view the entries' ids.
+    std::vector<std::wstring_view> Ids() const
     {
-        std::vector<std::wstring> ids;
+        std::vector<std::wstring_view> ids;
         ids.reserve(m_entries.size());
         for (const Entry& entry : m_entries)
-            ids.push_back(entry.id);
+            ids.emplace_back(entry.id);
         return ids;
     }
 
     const std::deque<Entry>& Entries() const { return m_entries; }
 
 private:
-    std::deque<Entry> m_entries;
-    std::unordered_map<std::wstring_view, const Model*> m_byId; ///< Its keys view the entries' ids.
+    using Index = IdIndex<const Entry, &Entry::id>;
+
+    std::deque<Entry> m_entries; ///< Moving them leaves them where they are.
+    Index m_index;
 };
 
 } // namespace QEL

@@ -20,7 +20,7 @@ UTF16String KVXAssetsManagerLocal::Name() const
     return StringUtil::ExtractFileNameNoExtension(m_path);
 }
 
-const ComponentsChangeSet* KVXAssetsManagerLocal::AssetComponents(const std::wstring& assetId) const
+const ComponentsChangeSet* KVXAssetsManagerLocal::AssetComponents(std::wstring_view assetId) const
 {
     const AssetRequest* asset = m_assets.Find(assetId);
     return asset ? asset->getComponents().get() : nullptr;
@@ -117,7 +117,7 @@ void KVXAssetsManagerLocal::IndexAssets(AssetStore& store) const
         const auto& components = asset->getComponents();
         if (!asset->componentsFits() || (components && !components->insertFits()))
             misfits.push_back("components");
-        store.Enter(id).Info = MakeAssetInfo(
+        store.EnterLasting(id).Info = MakeAssetInfo(
             std::move(type), FromClientString(asset->getExternalComponentHash()), components.get(), misfits);
         ReportMisfits(misfits, id);
     }

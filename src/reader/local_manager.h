@@ -14,8 +14,8 @@ public:
     explicit KVXAssetsManagerLocal(const UTF16String& path) : m_path(path) {}
 
     UTF16String Name() const override;
-    std::vector<std::wstring> AssetIds() const override { return m_assets.Ids(); }
-    const ComponentsChangeSet* AssetComponents(const std::wstring& assetId) const override;
+    std::vector<std::wstring_view> AssetIds() const override { return m_assets.Ids(); }
+    const ComponentsChangeSet* AssetComponents(std::wstring_view assetId) const override;
     /// Reads the file anew. A missing pack is reported and gives an empty blob.
     std::shared_ptr<const Blob> BlobByKey(const std::wstring& key) const override;
     Statistics StatisticsData() const override { return {}; }

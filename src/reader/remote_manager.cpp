@@ -63,7 +63,7 @@ KVXAssetsManagerRemote::KVXAssetsManagerRemote(const std::wstring& exchangeUrl, 
       m_binariesDownloader(exchangeUrl, context, logger)
 {}
 
-const ComponentsChangeSet* KVXAssetsManagerRemote::AssetComponents(const std::wstring& assetId) const
+const ComponentsChangeSet* KVXAssetsManagerRemote::AssetComponents(std::wstring_view assetId) const
 {
     const model::AssetResponse* asset = m_gathered.assets.Find(assetId);
     return asset ? ComponentsOf(*asset) : nullptr;
@@ -277,7 +277,7 @@ void KVXAssetsManagerRemote::IndexAssets(AssetStore& store) const
             misfits.push_back("external component hash");
         if (ComponentsMisfit(*asset))
             misfits.push_back("components");
-        store.Enter(id).Info =
+        store.EnterLasting(id).Info =
             MakeAssetInfo(std::move(type), FromClientString(asset->getExternalComponentHash()),
                           ComponentsOf(*asset), misfits);
         ReportMisfits(misfits, id);

@@ -18,8 +18,8 @@ public:
                            KVXExchangeDataLogger& logger);
 
     UTF16String Name() const override { return m_gathered.name; }
-    std::vector<std::wstring> AssetIds() const override { return m_gathered.assets.Ids(); }
-    const ComponentsChangeSet* AssetComponents(const std::wstring& assetId) const override;
+    std::vector<std::wstring_view> AssetIds() const override { return m_gathered.assets.Ids(); }
+    const ComponentsChangeSet* AssetComponents(std::wstring_view assetId) const override;
     /// A copy of the pack; null for one that was not downloaded.
     std::shared_ptr<const Blob> BlobByKey(const std::wstring& key) const override;
     Statistics StatisticsData() const override;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QEL {
@@ -36,6 +38,33 @@ TEST(AssetStore, AnEnteredIdKeepsItsRecordWhileTheStoreGrows)
     EXPECT_EQ(store.FindEntered(L"1000"), nullptr);
     EXPECT_EQ(store.FindEntered(L""), nullptr);
     EXPECT_TRUE(store.Find(L"unknown").Id.empty());
+}
+
+TEST(AssetStore, EachLookupFindsTheRecordOfItsOwnId)
+{
+    const std::wstring lasting = L"lasting";
+    AssetStore store;
+    AssetRecord& a = store.Enter(L"a");
+    AssetRecord& b = store.Enter(L"b");
+    AssetRecord& viewing = store.EnterLasting(lasting);
+    EXPECT_EQ(&store.EnterLasting(L"a"), &a);
+    EXPECT_EQ(&store.Enter(lasting), &viewing);
+    EXPECT_EQ(viewing.Id.data(), lasting.data());
+
+    // As a payload's relationships ask: a source and a target in turn, either of them repeated.
+    const AssetRecord* const none = nullptr;
+    const std::pair<std::wstring_view, const AssetRecord*> lookups[] = {
+        {L"a", &a},   {L"b", &b}, {L"a", &a},   {lasting, &viewing}, {L"b", &b},
+        {L"x", none}, {L"b", &b}, {L"b", &b},   {L"a", &a},          {lasting, &viewing},
+        {L"", none},  {L"a", &a}, {L"c", none}, {lasting, &viewing},
+    };
+    for (const auto& [id, record] : lookups)
+        EXPECT_EQ(store.FindEntered(id), record) << std::wstring(id);
+
+    AssetStore moved = std::move(store);
+    EXPECT_EQ(moved.FindEntered(L"lasting"), &viewing);
+    EXPECT_EQ(store.FindEntered(L"lasting"), nullptr);
+    EXPECT_EQ(store.FindEntered(L"a"), nullptr);
 }
 
 TEST(AssetStore, RelationshipsGoInTheOrderOfTheirTargetIdsOnceEach)

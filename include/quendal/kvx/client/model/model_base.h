@@ -280,7 +280,10 @@ bool ModelBase::fromJson(Json&& val, std::map<utility::string_t, E>& map)
     for (auto& [key, member] : val.as_object()) {
         E item{};
         fitted &= fromJson(detail::HandOn<Json>(member), item);
-        map.try_emplace(map.end(), key, std::move(item));
+        if constexpr (std::same_as<Json, web::json::value>)
+            map.try_emplace(map.end(), std::move(key), std::move(item));
+        else
+            map.try_emplace(map.end(), key, std::move(item));
     }
     return fitted;
 }
