@@ -14,26 +14,29 @@ using web::json::value;
 /// Sizes are rounded down to a multiple of this.
 constexpr uint64_t kSizeStep = 64;
 
-uint64_t CountComponents(const KVXIAssetsManager& manager, const std::vector<std::wstring_view>& assetIds)
-{
-    uint64_t count = 0;
-    for (const auto& id : assetIds) {
-        if (const auto* components = manager.AssetComponents(id))
-            count += components->getInsert().size();
-    }
-    return count;
-}
+struct Counts {
+    uint64_t components = 0;
+    value blobSizes;
+};
 
-value BlobSizes(const KVXIAssetsManager& manager, const std::vector<std::wstring_view>& assetIds)
+/// Both counts in one pass that looks each id up once: on a large model every lookup misses the cache.
+Counts CountAssets(const KVXIAssetsManager& manager, const std::vector<std::wstring_view>& assetIds)
 {
+    Counts counts;
     std::vector<std::pair<utility::string_t, value>> sizes;
     for (const auto& id : assetIds) {
-        if (!manager.Find(id).Is(KVXUtil::Schemas::Asset::Binary))
+        const AssetRecord& asset = manager.Find(id);
+        // An indexed asset's record points at its components. A failed load may have kept more assets
+        // than it indexed.
+        if (const auto* components = asset.Info ? asset.Info->Components : manager.AssetComponents(id))
+            counts.components += components->getInsert().size();
+        if (!asset.Is(KVXUtil::Schemas::Asset::Binary))
             continue;
         if (const auto blob = manager.BlobByKey(std::wstring(id)))
             sizes.emplace_back(ToClientString(id), blob->Size() / kSizeStep * kSizeStep);
     }
-    return value::object(std::move(sizes));
+    counts.blobSizes = value::object(std::move(sizes));
+    return counts;
 }
 
 } // namespace
@@ -47,13 +50,13 @@ UTF8String QueryCheckSum(KVXIAssetsManager& manager)
     }
 
     const auto assetIds = manager.AssetIds();
-    value sizes = BlobSizes(manager, assetIds);
+    Counts counts = CountAssets(manager, assetIds);
     value summary;
     summary["AssetCount"] = uint64_t{assetIds.size()};
-    summary["BinaryDataBlobCount"] = uint64_t{sizes.size()};
-    if (sizes.size() > 0)
-        summary["BinaryDataSizeInBytes"] = std::move(sizes);
-    summary["ComponentCount"] = CountComponents(manager, assetIds);
+    summary["BinaryDataBlobCount"] = uint64_t{counts.blobSizes.size()};
+    if (counts.blobSizes.size() > 0)
+        summary["BinaryDataSizeInBytes"] = std::move(counts.blobSizes);
+    summary["ComponentCount"] = counts.components;
     summary["RelationshipCount"] = uint64_t{manager.Store().RelationshipCount()};
     summary["RootAssetId"] = value::string(ToClientString(manager.Store().RootAssetId));
     return StringUtil::PrettyJSONString(KVXStringUtil::ToAString(summary.serialize()));

@@ -157,7 +157,10 @@ TEST(Checksum, ReportsTheFailureThatItSwallowsAndTheNextLoadStartsFromEmpty)
 {
     HandPayload payload(
         Payload({Asset("stale", "design"), Asset("bad", "geometry", {Range("p", "0", "null")})}));
-    EXPECT_THAT(payload.reader.QueryCheckSum().Value(), HasSubstr(R"("AssetCount": 2)"));
+    const std::string checksum = payload.reader.QueryCheckSum().Value();
+    EXPECT_THAT(checksum, HasSubstr(R"("AssetCount": 2)"));
+    // The asset that failed counts with its component, although it was never indexed.
+    EXPECT_THAT(checksum, HasSubstr(R"("ComponentCount": 1)"));
     EXPECT_THAT(payload.events.Lines(), ElementsAre("1: not a number"));
 
     WriteFile(payload.directory / "hand.json", Payload({Asset("root", "design")}));
