@@ -6,14 +6,22 @@ namespace QEL {
 
 using quendal::kvx::client::model::ComponentsChangeSet;
 
-/// The JSON of one inserted component; null when there is none. The components may be null.
-inline const web::json::value* ComponentJson(const ComponentsChangeSet* components,
-                                             const utility::string_t& name)
+/// The model of one inserted component; null when there is none. The components may be null.
+inline const quendal::kvx::client::model::Object* InsertedComponent(const ComponentsChangeSet* components,
+                                                                    const utility::string_t& name)
 {
     if (!components)
         return nullptr;
     const auto found = components->getInsert().find(name);
-    return found != components->getInsert().end() && found->second ? &found->second->json() : nullptr;
+    return found != components->getInsert().end() ? found->second.get() : nullptr;
+}
+
+/// The JSON of one inserted component; null when there is none. The components may be null.
+inline const web::json::value* ComponentJson(const ComponentsChangeSet* components,
+                                             const utility::string_t& name)
+{
+    const auto* component = InsertedComponent(components, name);
+    return component ? &component->json() : nullptr;
 }
 
 /// The same, and sets `misfit` when the component was read from JSON that is no object, of which it
@@ -21,10 +29,10 @@ inline const web::json::value* ComponentJson(const ComponentsChangeSet* componen
 inline const web::json::value* ComponentJson(bool& misfit, const ComponentsChangeSet* components,
                                              const utility::string_t& name)
 {
-    const web::json::value* json = ComponentJson(components, name);
-    if (json && components->getInsert().at(name)->isMisfit())
+    const auto* component = InsertedComponent(components, name);
+    if (component && component->isMisfit())
         misfit = true;
-    return json;
+    return component ? &component->json() : nullptr;
 }
 
 } // namespace QEL

@@ -31,20 +31,16 @@ inline bool IsMisfit(const web::json::value* json, web::json::value::value_type 
 /// The same as `FindMember`, and sets `misfit` when a value on the way is neither an object nor null: a
 /// reader must not take that for a missing value without a word.
 template <typename... Keys>
-const web::json::value* FindMember(bool& misfit, const web::json::value* json, const Keys&... keys)
+const web::json::value* FindMember(bool& misfit, const web::json::value* json, const utility::string_t& key,
+                                   const Keys&... furtherKeys)
 {
-    const web::json::value* found = FindMember(json, keys...);
-    if (!found) {
-        // Rare, so it is worth walking again to find out why.
-        const auto misfitOnTheWay = [&](const auto& key) {
-            if (IsMisfit(json, web::json::value::Object))
-                misfit = true;
-            json = FindMember(json, key);
-            return json == nullptr;
-        };
-        (misfitOnTheWay(keys) || ...);
-    }
-    return found;
+    if (IsMisfit(json, web::json::value::Object))
+        misfit = true;
+    const web::json::value* found = FindMember(json, key);
+    if constexpr (sizeof...(furtherKeys) == 0)
+        return found;
+    else
+        return FindMember(misfit, found, furtherKeys...);
 }
 
 } // namespace QEL

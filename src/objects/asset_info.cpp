@@ -112,15 +112,13 @@ std::optional<BinaryReferenceInfo> ReadBinaryRange(const ComponentsChangeSet* co
     const value* revision = FindMember(misfit, reference, Key<Core::String>(), Key<PropertyKey::Revision>());
     const value* start = FindMember(misfit, reference, Key<Core::Uint32>(), Key<PropertyKey::Start>());
     const value* end = FindMember(misfit, reference, Key<Core::Uint32>(), Key<PropertyKey::End>());
-    if (!id || !revision || !start || !end) {
-        // Whole, such a reference would throw; in part it is left out.
-        if (misfit || IsMisfit(id, value::String) || IsMisfit(revision, value::String) ||
-            IsMisfit(start, value::Number) || IsMisfit(end, value::Number))
-            misfits.push_back("binary reference");
-        return std::nullopt;
-    }
-    if (misfit)
+    const bool isWhole = id && revision && start && end;
+    // A whole reference whose values are of the wrong type throws below; one in part is left out.
+    if (misfit || (!isWhole && (IsMisfit(id, value::String) || IsMisfit(revision, value::String) ||
+                                IsMisfit(start, value::Number) || IsMisfit(end, value::Number))))
         misfits.push_back("binary reference");
+    if (!isWhole)
+        return std::nullopt;
     return BinaryReferenceInfo{FromClientString(id->as_string()), FromClientString(revision->as_string()),
                                ReadOffset(*start), ReadOffset(*end)};
 }
